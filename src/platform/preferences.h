@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/scene.h"
+
+/// Small values that last from run to run, in "preferences.json" in the data folder. Changes reach the file on Flush,
+/// and when the program quits. A value of another type than the one asked for reads as absent.
+class Preferences : public System {
+public:
+    Preferences();
+
+    /// Whether the key holds a value of any type.
+    bool Has(std::string_view key) const { return values_.contains(key); }
+    /// Whether the key holds an int, a float, a bool or a std::string.
+    template <class T>
+    bool Has(std::string_view key) const {
+        const auto found = values_.find(key);
+        return found != values_.end() && std::holds_alternative<T>(found->second);
+    }
+
+    int Int(std::string_view key, int absent = 0) const { return Read(key, absent); }
+    float Float(std::string_view key, float absent = 0) const { return Read(key, absent); }
+    bool Bool(std::string_view key, bool absent = false) const { return Read(key, absent); }
+    std::string Text(std::string_view key, const std::string& absent = "") const { return Read(key, absent); }
+
+    void StoreInt(std::string_view key, int value) { Store(key, value); }
+    void StoreFloat(std::string_view key, float value) { Store(key, value); }
+    void StoreBool(std::string_view key, bool value) { Store(key, value); }
+    void StoreText(std::string_view key, std::string value) { Store(key, std::move(value)); }
+
+    /// Writes the file if anything has changed. After a failure, which is logged, the next Flush tries again.
+    void Flush();
+
+private:
+    using Value = std::variant<int, float, bool, std::string>;
+
+    template <class T>
+    T Read(std::string_view key, const T& absent) const {
+        return Has<T>(key) ? std::get<T>(values_.find(key)->second) : absent;
+    }
+    void Store(std::string_view key, Value value);
+    void Quit() override { Flush(); }
+
+    std::filesystem::path file_;
+    std::map<std::string, Value, std::less<>> values_;
+    bool changed_ = false;
+};
