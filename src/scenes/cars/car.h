@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/mesh.h"
 #include "platform/scene.h"
 
 class AssemblyCarOrder;
@@ -19,6 +20,9 @@ struct CarSurroundings {
     Vec3 position = kZero;        ///< Where the bare shell starts: above the lift, raised to working height.
     Ref<Object> markerTemplate;   ///< A bolt marker's image, carrying FollowingUIToObject.
     Ref<Object> markerContainer;  ///< The part of the display that the markers are made under.
+    /// The shapes of the tools' ghosts. Jack and canister stand on their origins, the canister with its spout toward
+    /// +Z; the pistol's nozzle points along +Z.
+    MeshPtr jack, canister, pistol;
 };
 
 /// A stock part as it lies in the garage at the start: at rest, without a rigid body.
