@@ -1,0 +1,8 @@
+#include "scenes/texts/texts.h"
+
+TextTable MenuTexts() {
+    static constexpr Translation kTexts[] = {
+        {"Continue", "Продолжить"},
+    };
+    return kTexts;
+}

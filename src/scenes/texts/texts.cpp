@@ -1,0 +1,8 @@
+#include "scenes/texts/texts.h"
+
+void InstallTexts() {
+    for (const TextTable table :
+         {DisplayTexts(), MenuTexts(), CarTexts(), GarageTexts(), OutdoorTexts(), ConstructorTexts()}) {
+        The<Localisation>().Add(Language::Russian, table);
+    }
+}
