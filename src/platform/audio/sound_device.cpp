@@ -1,0 +1,79 @@
+#include "platform/audio/sound_device.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+constexpr float kFullVolumeDistance = 6;  // m
+
+/// OpenAL's space is right-handed.
+Vec3 Mirrored(Vec3 vector) { return {vector.x, vector.y, -vector.z}; }
+
+}  // namespace
+
+std::unique_ptr<SoundDevice> SoundDevice::Open() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);  // A missing device is reported once, by us.
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) return nullptr;
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!context) {
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    alcMakeContextCurrent(context);
+    return std::make_unique<SoundDevice>(device, context);
+}
+
+SoundDevice::~SoundDevice() {
+    for (const auto& [sound, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+    alcCloseDevice(device_);
+}
+
+ALuint SoundDevice::BufferOf(const SoundPtr& sound) {
+    const auto [entry, isNew] = buffers_.try_emplace(sound);
+    if (isNew) {
+        std::vector<ALshort> samples;
+        samples.reserve(sound->samples.size());
+        for (const float sample : sound->samples) {
+            samples.push_back(static_cast<ALshort>(std::clamp(sample, -1.f, 1.f) * 32767));
+        }
+        alGenBuffers(1, &entry->second);
+        alBufferData(entry->second, AL_FORMAT_MONO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(ALshort)), Sound::kSampleRate);
+    }
+    return entry->second;
+}
+
+void SoundDevice::Start(Audio::Voice& voice) {
+    alGenSources(1, &voice.channel);
+    if (!voice.channel) return;
+    alSourcei(voice.channel, AL_BUFFER, static_cast<ALint>(BufferOf(voice.sound)));
+    alSourcef(voice.channel, AL_REFERENCE_DISTANCE, kFullVolumeDistance);
+    Follow(voice);
+    alSourcePlay(voice.channel);
+}
+
+void SoundDevice::Follow(const Audio::Voice& voice) {
+    if (!voice.channel) return;
+    const Speaker& speaker = *voice.speaker;
+    const Vec3 position = speaker.positional ? Mirrored(speaker.Owner().Position()) : kZero;
+    alSourcefv(voice.channel, AL_POSITION, &position.x);
+    alSourcei(voice.channel, AL_SOURCE_RELATIVE, !speaker.positional);
+    alSourcei(voice.channel, AL_LOOPING, voice.Loops());
+    alSourcef(voice.channel, AL_GAIN, std::max(speaker.volume * voice.loudness, 0.f));
+    alSourcef(voice.channel, AL_PITCH, std::max(speaker.pitch, 0.01f));
+}
+
+void SoundDevice::Stop(const Audio::Voice& voice) {
+    if (voice.channel) alDeleteSources(1, &voice.channel);
+}
+
+void SoundDevice::ListenFrom(const Object& ears) {
+    const Vec3 position = Mirrored(ears.Position());
+    const std::array axes{Mirrored(ears.Forward()), Mirrored(ears.Up())};
+    alListenerfv(AL_POSITION, &position.x);
+    alListenerfv(AL_ORIENTATION, &axes[0].x);
+}

@@ -1,0 +1,42 @@
+#include "platform/preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/files.h"
+
+Preferences::Preferences() : file_(World::Current().DataFolder() / "preferences.json") {
+    if (!FileExists(file_)) return;
+    const std::optional<std::string> text = ReadFile(file_);
+    const auto stored = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    if (!stored.is_object()) {
+        SetAsideDamaged(file_, text ? "it is not a JSON object" : "it can't be opened");
+        return;
+    }
+
+    for (const auto& [key, value] : stored.items()) {
+        if (value.is_boolean()) values_[key] = value.get<bool>();
+        if (value.is_string()) values_[key] = value.get<std::string>();
+        if (!value.is_number()) continue;
+        const auto number = value.get<double>();
+        if (value.is_number_float()) {
+            if (std::abs(number) <= std::numeric_limits<float>::max()) values_[key] = static_cast<float>(number);
+        } else if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
+            values_[key] = static_cast<int>(number);
+        }
+    }
+}
+
+void Preferences::Store(std::string_view key, Value value) {
+    const auto [entry, isNew] = values_.try_emplace(std::string(key), value);
+    changed_ = changed_ || isNew || entry->second != value;
+    entry->second = std::move(value);
+}
+
+void Preferences::Flush() {
+    if (!changed_) return;
+    auto stored = nlohmann::json::object();
+    for (const auto& entry : values_) {
+        std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
+    }
+    changed_ = !ReplaceFile(file_, stored.dump(2) + "\n");
+}
