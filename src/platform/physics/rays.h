@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <optional>
+
+#include "platform/physics/collider.h"
+
+inline constexpr float kUnlimitedReach = std::numeric_limits<float>::infinity();
+/// Every layer but "Ignore Raycast".
+inline constexpr LayerMask kRayLayers = kAllLayers & ~MaskOf(kIgnoreRaysLayer);
+
+struct RayHit {
+    Ref<Collider> collider;
+    Ref<Object> object;  ///< The collider's own object, not its body's.
+    Vec3 point = kZero, normal = kUp;
+    float distance = 0;
+};
+
+/// The nearest collider within `reach` whose object is on one of `layers`, as things stand at this very moment.
+/// Triggers are hit too; a collider that the ray starts inside is not.
+std::optional<RayHit> CastRay(const Ray& ray, float reach = kUnlimitedReach, LayerMask layers = kRayLayers);
+
+/// The same among the solid colliders, on any layer, that `counts` accepts.
+std::optional<RayHit> CastRayAtSolids(const Ray& ray, float reach, const std::function<bool(const Collider&)>& counts);
