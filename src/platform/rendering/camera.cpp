@@ -47,10 +47,12 @@ Vec3 Camera::ToScreen(Vec3 worldPoint) const {
     return {PixelRect().Centre() + offCentre * Vec2(PixelSize()) / 2.f, local.z};
 }
 
-Mat4 Camera::WorldToClip() const {
+Mat4 Camera::WorldToClip() const { return glm::translate(EyeToClip(), -Owner().Position()); }
+
+Mat4 Camera::EyeToClip() const {
     const Vec2 half = Spread() * nearLimit;
     const Mat4 projection = glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearLimit, farLimit);
-    return glm::translate(projection * glm::mat4_cast(glm::inverse(Owner().Rotation())), -Owner().Position());
+    return projection * glm::mat4_cast(glm::inverse(Owner().Rotation()));
 }
 
 Camera* MainCamera() {

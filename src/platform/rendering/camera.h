@@ -33,6 +33,12 @@ public:
     Colour backgroundColour = Colour::Hex(0x20242a);
     bool main = true;  ///< Whether MainCamera may answer it.
 
+    bool Shows(const Object& object) const { return (layers & MaskOf(object.layer)) != 0; }
+    /// The share of the picture's height that `size` metres take at that distance.
+    float ShareOfView(float size, float distance) const {
+        return size / (2 * Spread().y * std::max(distance, nearLimit));
+    }
+
     /// The viewport on the screen, in pixels from the bottom left.
     Rect PixelRect() const;
     Int2 PixelSize() const;
@@ -43,8 +49,8 @@ public:
     Vec3 ToScreen(Vec3 worldPoint) const;
     Frustum ViewFrustum() const { return Frustum::Of(WorldToClip()); }
     Mat4 WorldToClip() const;
-
-private:
+    /// The same for positions relative to the camera's, which stay exact far from the origin.
+    Mat4 EyeToClip() const;
     /// Half the view's width and height, a metre ahead.
     Vec2 Spread() const;
 };

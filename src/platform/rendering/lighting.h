@@ -25,9 +25,9 @@ public:
     Vec3 size{10, 4, 10};
     /// Metres below the top of the box within which things (roof, beams, the lamps themselves) cast no shadow.
     float headroom = 1;
-    Colour lamps = Colour::Hex(0xfff4e4);
+    Colour lamps = Colour::Hex(0xfff7ec);
     float lampStrength = 0.62f;
-    Colour lightFromAbove = Colour::Hex(0xb9b9bd), lightFromBelow = Colour::Hex(0x9a958d);
+    Colour lightFromAbove = Colour::Hex(0xbfc2ca), lightFromBelow = Colour::Hex(0xb4b3b4);
 
     Bounds Box() const { return {Owner().Position() - size / 2.f, Owner().Position() + size / 2.f}; }
 };

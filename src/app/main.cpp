@@ -1,0 +1,83 @@
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "app/options.h"
+#include "platform/audio.h"
+#include "platform/input.h"
+#include "platform/rendering.h"
+#include "platform/window.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kCountedFrameTime = 1.f / 60;
+
+volatile std::sig_atomic_t signalled = 0;
+
+bool IsTimeToQuit() { return signalled != 0 || The<Window>().IsCloseRequested(); }
+
+WorldSetup SetupFor(const Options& options) {
+    WorldSetup setup;
+    setup.dataFolder = options.dataFolder.empty() ? UserDataFolder("car-workshop") : options.dataFolder;
+    setup.calendar = [] { return std::chrono::floor<Duration>(std::chrono::system_clock::now()); };
+    if (!options.frames) setup.seed = std::random_device()();
+    return setup;
+}
+
+void Play(World& world) {
+    Clock::time_point last = Clock::now(), due = last;
+    while (!IsTimeToQuit()) {
+        const Clock::time_point now = Clock::now();
+        world.Frame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+        if (const int cap = The<Graphics>().frameRateCap; cap > 0) {
+            // From the last due time, so that oversleeping does not add up; a slow frame is not made up for.
+            due = std::max(due + Clock::duration(std::chrono::seconds(1)) / cap, Clock::now());
+            std::this_thread::sleep_until(due);
+        }
+    }
+}
+
+void RunCountedFrames(World& world, std::size_t count) {
+    The<Window>().IgnoreDisplayRate();
+    std::vector<double> milliseconds;
+    do {
+        const Clock::time_point start = Clock::now();
+        world.Frame(kCountedFrameTime);
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    } while (milliseconds.size() < count && !IsTimeToQuit());
+    std::ranges::sort(milliseconds);
+    fmt::print("Median frame time: {:.2f} ms\n", milliseconds[milliseconds.size() / 2]);
+}
+
+int Run(Options options) {
+    ShowDebugLog(options.verbose);
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { signalled = 1; });
+
+    World world(SetupFor(options));
+    The<Input>().mouseIsFinger = options.game.touch;
+    The<Window>().Open("Car Workshop", options.windowSize);
+    The<Audio>().OpenDevice();
+    options.game.touch |= The<Window>().IsTouchOnly();
+    AddScenes(options.game);
+    world.LoadScene(kLaunchScene);
+
+    options.frames ? RunCountedFrames(world, *options.frames) : Play(world);
+
+    const bool succeeded = options.screenshot.empty() || SaveSnapshot(options.screenshot);
+    world.Quit();
+    return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const std::optional<Options> options = ReadOptions(argc, argv);
+        return options ? Run(*options) : EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "car-workshop: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/drawing/quality.h"
+#include "platform/drawing/shader.h"
+
+namespace Drawing {
+
+/// What the cameras draw on: a picture of the chosen resolution, which is then smoothed and stretched over the screen.
+class Film {
+public:
+    Film(Int2 size, Smoothing smoothing);
+
+    bool Suits(Int2 size, Smoothing smoothing) const { return size == size_ && smoothing == smoothing_; }
+    /// Draws on the part given in shares of the whole, and nowhere else.
+    void Expose(Rect viewport) const;
+    /// Fills the window's framebuffer, and leaves it bound.
+    void Show(Int2 screenSize);
+
+private:
+    Int2 size_;
+    Smoothing smoothing_;
+    GlTexture picture_;
+    GlRenderbuffer depths_, samples_;
+    GlFramebuffer target_, resolved_;
+    ScreenPass enlarger_;
+};
+
+}  // namespace Drawing

@@ -1,0 +1,75 @@
+#include "platform/window/gl_window.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr Int2 kLeastWindowSize{320, 200};
+
+template <class Handle>
+Handle OrNoGl(Handle handle) {
+    if (!handle) throw std::runtime_error(fmt::format("OpenGL ES 3 is not available: {}", SDL_GetError()));
+    return handle;
+}
+
+SDL_Window* MakeWindow(const std::string& title, std::optional<Int2> size) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    SDL_DisplayMode desktop{};
+    SDL_GetDesktopDisplayMode(0, &desktop);
+    const Int2 extent = size.value_or(Int2(desktop.w, desktop.h));
+    const Uint32 frame = size ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, extent.x, extent.y,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | frame);
+}
+
+}  // namespace
+
+GlWindow::Video::Video(Place place) {
+    // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
+    const bool offScreen = place == Place::OffScreen;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offScreen ? "offscreen" : "x11,wayland,kmsdrm",
+                            offScreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(fmt::format("There is no display: {}", SDL_GetError()));
+    }
+    SDL_StopTextInput();
+}
+
+GlWindow::GlWindow(const std::string& title, std::optional<Int2> size, Place place)
+    : video_(place),
+      window_(OrNoGl(MakeWindow(title, size)), SDL_DestroyWindow),
+      context_(OrNoGl(SDL_GL_CreateContext(window_.get())), SDL_GL_DeleteContext) {
+    if (place == Place::OnDisplay) SDL_SetWindowMinimumSize(Handle(), kLeastWindowSize.x, kLeastWindowSize.y);
+}
+
+Int2 GlWindow::Size() const {
+    Int2 size;
+    SDL_GL_GetDrawableSize(Handle(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+void GlWindow::Draw() {
+    renderer_.Draw();
+    overlay_.Draw();
+}
+
+Texture GlWindow::ReadBackBuffer() const {
+    const Int2 size = Size();
+    Texture picture(size.x, size.y, {});
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    for (int y = 0; y < size.y / 2; ++y) {
+        std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + size.x, &picture.At(0, size.y - 1 - y));
+    }
+    for (Pixel& pixel : picture.pixels) pixel.a = 255;
+    if (const GLenum error = glGetError()) LogError("OpenGL reports error {:#x}", error);
+    return picture;
+}
