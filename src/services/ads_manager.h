@@ -50,7 +50,7 @@ private:
     void OnQuit() override { WritePendingSaves(); }
 
     void Offer(Reward reward, const std::string& event);
-    Routine RetryInterstitial();
+    Routine ShowInterstitialOnceLoaded();
     Routine SaveAfterDelay(int request);
     void WritePendingSaves();
 

@@ -4,7 +4,7 @@
 
 #include "platform/scene.h"
 
-class VehicleSettings;
+class Driver;
 
 /// A car scene's switches, the name of its save file, and its "Save" button.
 class ControlSystem : public Component {
@@ -15,8 +15,7 @@ public:
     bool mobileControl = false;  ///< The touch scheme instead of keyboard and mouse.
     bool tutorial = false;       ///< Ghosts take their tutorial material.
     bool noSave = false;         ///< The "Save" button does nothing.
-    Ref<VehicleSettings> vekraDemo;
-    std::string saveFileName;  ///< Without ".txt".
+    std::string saveFileName;    ///< Without ".txt".
 
     bool MobileControl() const { return mobileControl; }
     bool Tutorial() const { return tutorial; }
@@ -30,6 +29,8 @@ private:
     void OnStart() override { HandOverScheme(); }
     void OnFrame() override;
     void HandOverScheme();
+
+    static Driver& vekraDemo();  ///< Where the vehicles learn the scheme.
 
     bool lastMobileControll = false;
 };

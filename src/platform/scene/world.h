@@ -76,6 +76,9 @@ public:
     void Frame(float elapsed);
     /// Tells the running components, and then the systems, that the program ends.
     void Quit();
+    /// Asks whoever runs the frames to stop and Quit.
+    void RequestQuit() { quitRequested_ = true; }
+    bool IsQuitRequested() const { return quitRequested_; }
     /// Calls every running component's OnGuiPass.
     void RunGuiPass() { RunBeat(Component::kGuiPass); }
 
@@ -216,7 +219,7 @@ private:
     double time_ = 0, unsteppedTime_ = 0;
     float frameTime_ = 0;
     std::uint64_t frameCount_ = 0;
-    bool inFrame_ = false, stepping_ = false;
+    bool inFrame_ = false, stepping_ = false, quitRequested_ = false;
 };
 
 /// The current world's system of that type.
