@@ -38,6 +38,9 @@ inline constexpr std::array kDeliveryPlots{
     Plot{{-170, kGround, 150}, {26, 24}},
     Plot{{40, kGround, 255}, {26, 24}},
 };
+/// As the road signs call them. The ring road passes the first to its north, the second to its east and the third to
+/// its south.
+inline constexpr std::array kDeliveryNames{"Building site", "Farm", "Sawmill"};
 
 inline constexpr Vec3 kLake{0, kGround, 140};
 
