@@ -6,7 +6,7 @@ namespace Shapes {
 namespace {
 
 constexpr float kSharpestMitre = 0.25f;
-constexpr float kFlatCorner = 1e-12f;
+constexpr float kStraight = 1e-4f;  ///< The sine of a turn too slight to count.
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -28,16 +28,35 @@ void AppendRoundCorner(std::vector<Point>& points, Point before, Point corner, P
     }
 }
 
-/// Whether the corner at `ring[at]` can be cut off without leaving the contour.
-bool IsEar(const Contour& contour, const std::vector<int>& ring, std::size_t at, float turn) {
+/// 1 if the way from `a` through `b` to `c` turns left, -1 if it turns right, 0 if it runs straight.
+int TurnAt(Vec2 a, Vec2 b, Vec2 c) {
+    const Vec2 in = b - a, out = c - b;
+    const float cross = Cross(in, out);
+    if (cross * cross <= kStraight * kStraight * glm::dot(in, in) * glm::dot(out, out)) return 0;
+    return cross > 0 ? 1 : -1;
+}
+
+/// The corner that can be cut off, without leaving the contour, by the shortest cut. Where there is none, what is
+/// left has no area or crosses itself, and any will do.
+std::size_t BestEar(const Contour& contour, const std::vector<int>& ring, int turn) {
     const std::size_t count = ring.size();
-    const Vec2 a = contour[ring[(at + count - 1) % count]], b = contour[ring[at]], c = contour[ring[(at + 1) % count]];
-    if (Cross(b - a, c - b) * turn <= kFlatCorner) return false;
-    return std::ranges::none_of(ring, [&](int index) {
-        const Vec2 p = contour[index];
-        return p != a && p != b && p != c && Cross(b - a, p - a) * turn >= 0 && Cross(c - b, p - b) * turn >= 0 &&
-               Cross(a - c, p - c) * turn >= -kFlatCorner;
-    });
+    std::size_t best = 0;
+    float shortest = std::numeric_limits<float>::max();
+    for (std::size_t at = 0; at < count; ++at) {
+        const Vec2 a = contour[ring[at ? at - 1 : count - 1]], b = contour[ring[at]];
+        const Vec2 c = contour[ring[at + 1 < count ? at + 1 : 0]];
+        const float cut = glm::dot(c - a, c - a);
+        if (cut >= shortest || TurnAt(a, b, c) != turn) continue;
+        const auto blocks = [&](int index) {
+            const Vec2 p = contour[index];
+            return TurnAt(a, p, c) != -turn && TurnAt(a, p, b) != turn && TurnAt(b, p, c) != turn && p != a && p != b &&
+                   p != c;
+        };
+        if (std::ranges::any_of(ring, blocks)) continue;
+        best = at;
+        shortest = cut;
+    }
+    return best;
 }
 
 }  // namespace
@@ -83,13 +102,28 @@ Contour Cog(float rootRadius, float tipRadius, int teeth) {
 }
 
 Contour Rounded(const Contour& contour, float radius, int steps) {
+    std::vector<Corner> corners;
+    for (const Vec2 point : contour) corners.push_back({point, radius});
+    return Traced(corners, steps);
+}
+
+Contour Traced(const std::vector<Corner>& corners, int steps) {
     Contour result;
-    const std::size_t count = contour.size();
+    const std::size_t count = corners.size();
     for (std::size_t i = 0; i < count; ++i) {
-        AppendRoundCorner(result, contour[(i + count - 1) % count], contour[i], contour[(i + 1) % count], radius,
-                          steps);
+        if (corners[i].radius > 0) {
+            AppendRoundCorner(result, corners[(i + count - 1) % count].point, corners[i].point,
+                              corners[(i + 1) % count].point, corners[i].radius, steps);
+        } else {
+            result.push_back(corners[i].point);
+        }
     }
     return result;
+}
+
+Contour Shifted(Contour contour, Vec2 offset) {
+    for (Vec2& point : contour) point += offset;
+    return contour;
 }
 
 Path Bent(const Path& path, float radius, int steps) {
@@ -155,23 +189,14 @@ float SignedArea(const Contour& contour) {
 }
 
 std::vector<std::array<int, 3>> Triangulate(const Contour& contour) {
-    const float turn = SignedArea(contour) > 0 ? 1.f : -1.f;
+    const int turn = SignedArea(contour) > 0 ? 1 : -1;
     std::vector<int> ring(contour.size());
     std::iota(ring.begin(), ring.end(), 0);
     std::vector<std::array<int, 3>> triangles;
-    std::size_t at = 0, misses = 0;
-    while (ring.size() >= 3) {
-        const std::size_t count = ring.size();
-        at %= count;
-        // After a whole round with no ear, what is left has no area or crosses itself: cut anywhere.
-        if (IsEar(contour, ring, at, turn) || misses > count) {
-            triangles.push_back({ring[(at + count - 1) % count], ring[at], ring[(at + 1) % count]});
-            ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(at));
-            misses = 0;
-        } else {
-            ++misses;
-        }
-        ++at;
+    for (std::size_t count = ring.size(); count >= 3; --count) {
+        const std::size_t at = BestEar(contour, ring, turn);
+        triangles.push_back({ring[(at + count - 1) % count], ring[at], ring[(at + 1) % count]});
+        ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(at));
     }
     return triangles;
 }

@@ -27,6 +27,13 @@ Contour Rounded(const Contour& contour, float radius, int steps = 3);
 Path Bent(const Path& path, float radius, int steps = 3);
 /// A smooth curve through the points, with `steps` segments from each to the next: a hose.
 Path Spline(const Path& points, int steps = 4);
+struct Corner {
+    Vec2 point;
+    float radius = 0;
+};
+/// Like Rounded, with a radius for each corner.
+Contour Traced(const std::vector<Corner>& corners, int steps = 3);
+Contour Shifted(Contour contour, Vec2 offset);
 /// With each edge moved inward by `distance`, or outward if that is negative.
 Contour Inset(const Contour& contour, float distance);
 /// The contour laid across the Z axis at `centre`: a section for a loft.

@@ -74,15 +74,15 @@ private:
     void DrawTriangle(const std::uint32_t* corners, bool solid) {
         const Vec3 a = projected_[corners[0]], b = projected_[corners[1]], c = projected_[corners[2]];
         const float area = Cross(b - a, c - a);
-        if (area <= 0) return;
+        if (solid ? area <= 0 : area == 0) return;
         const Int2 from = glm::max(Int2(glm::min(a, glm::min(b, c))), 0);
         const Int2 to = glm::min(Int2(glm::max(a, glm::max(b, c))), size_ - 1);
         for (int y = from.y; y <= to.y; ++y) {
             for (int x = from.x; x <= to.x; ++x) {
                 const Vec3 p(x + 0.5f, y + 0.5f, 0);
                 Vec3 weights{Cross(b - p, c - p), Cross(c - p, a - p), Cross(a - p, b - p)};
-                if (weights.x < 0 || weights.y < 0 || weights.z < 0) continue;
                 weights *= Vec3(a.z, b.z, c.z) / area;
+                if (weights.x < 0 || weights.y < 0 || weights.z < 0) continue;
                 const float nearness = weights.x + weights.y + weights.z;
                 Sample& sample = samples_[y * size_.x + x];
                 if (nearness <= sample.nearness) continue;

@@ -5,7 +5,7 @@ namespace {
 
 // clang-format off
 constexpr Design kZ19{
-    .size = {.wheelbase = 2.44f, .track = 1.38f, .wheelRadius = 0.3f, .width = 1.64f, .height = 1.42f,
+    .size = {.wheelbase = 2.44f, .track = 1.38f, .wheelRadius = 0.3f, .width = 1.64f, .height = 1.45f,
              .nose = 1.94f, .tail = -2.12f, .sill = 0.25f, .belt = 0.9f,
              .floor = 0.27f, .bootFloor = 0.52f, .floorStep = -0.78f,
              .bay = {{-0.44f, 0.27f, 0.76f}, {0.44f, 0.87f, 1.8f}},
@@ -55,7 +55,7 @@ constexpr Design kVandrel{
 };
 
 constexpr Design kHatchback{
-    .size = {.wheelbase = 2.36f, .track = 1.38f, .wheelRadius = 0.3f, .width = 1.62f, .height = 1.41f,
+    .size = {.wheelbase = 2.36f, .track = 1.38f, .wheelRadius = 0.3f, .width = 1.62f, .height = 1.44f,
              .nose = 1.86f, .tail = -1.76f, .sill = 0.24f, .belt = 0.91f,
              .floor = 0.26f, .bootFloor = 0.52f, .floorStep = -0.74f,
              .bay = {{-0.44f, 0.26f, 0.72f}, {0.44f, 0.86f, 1.72f}},
@@ -80,7 +80,7 @@ constexpr Design kHatchback{
 };
 
 constexpr Design kCoupe{
-    .size = {.wheelbase = 2.56f, .track = 1.48f, .wheelRadius = 0.31f, .width = 1.74f, .height = 1.31f,
+    .size = {.wheelbase = 2.56f, .track = 1.48f, .wheelRadius = 0.31f, .width = 1.74f, .height = 1.34f,
              .nose = 2.12f, .tail = -2.16f, .sill = 0.22f, .belt = 0.88f,
              .floor = 0.24f, .bootFloor = 0.52f, .floorStep = -0.84f,
              .bay = {{-0.46f, 0.24f, 0.66f}, {0.46f, 0.85f, 1.9f}},
