@@ -24,8 +24,8 @@ enum class Background {
 /// Looks along its object's +Z. Every running camera draws.
 class Camera : public Visual<Camera> {
 public:
-    float viewAngle = 60;                     ///< The vertical field of view, in degrees.
-    float nearLimit = 0.05f, farLimit = 900;  ///< Metres.
+    float viewAngle = 60;                      ///< The vertical field of view, in degrees.
+    float nearLimit = 0.05f, farLimit = 1400;  ///< Metres.
     LayerMask layers = kAllLayers;
     Rect viewport{0, 0, 1, 1};  ///< In shares of the screen, from the bottom left.
     int order = 0;              ///< Higher ones draw later, over the others.

@@ -2,7 +2,8 @@
 
 TextTable OutdoorTexts() {
     static constexpr Translation kTexts[] = {
-        {"Lake", "Озеро"},
+        {"Building site", "Стройка"}, {"Depot", "Склад"},  {"Farm", "Ферма"}, {"Garage", "Гараж"}, {"Lake", "Озеро"},
+        {"Sawmill", "Лесопилка"},     {"Shop", "Магазин"},
     };
     return kTexts;
 }
