@@ -6,6 +6,7 @@
 #include "platform/scene.h"
 
 class Outline;
+class PreliminaryCollection;
 class Spawner;
 struct DetailSaveData;
 struct PremiliniaryData;
@@ -94,6 +95,7 @@ private:
     void OnCreated() override { ClaimInstance(_instance, *this); }
     void OnStart() override;
 
+    std::vector<PreliminaryCollection*> SubAssemblies() const;
     Refs<DetailData> LooseCopiesOf(const Refs<DetailData>& parts) const;
     void RestoreLooseCopies(const std::vector<DetailSaveData>& records);
     void RestoreSubAssemblies(const std::vector<PremiliniaryData>& records);

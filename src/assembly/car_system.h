@@ -121,7 +121,7 @@ public:
     void SetResolutionDetails(const Refs<DetailData>& dds, AssemblyCarOrder* aCO);
 
 private:
-    void OnCreated() override { ClaimInstance(_instance, *this); }
+    void OnCreated() override;
     void OnStart() override;
     void OnFrame() override { SwichLayerBody(); }
 

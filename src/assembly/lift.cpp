@@ -1,0 +1,31 @@
+#include "assembly/lift.h"
+
+namespace {
+
+constexpr float kTravelPerSecond = 0.06f;
+
+}  // namespace
+
+void Lift::OnFrame() {
+    if (State <= 0) {
+        currentY = minY;
+    } else if (State >= 1) {
+        currentY = maxY;
+    } else {
+        currentY = minY + (State - stateMin) / (stateMax - stateMin) * (maxY - minY);
+    }
+    MoveLiftingSuports();
+}
+
+void Lift::MoveLiftingSuports() {
+    for (Object* support : liftingSupports) {
+        const Vec3 position = support->LocalPosition();
+        if (position.y != currentY) support->SetLocalPosition({position.x, currentY, position.z});
+    }
+}
+
+void LiftButtons::PressButton() {
+    const float step = kTravelPerSecond * FrameTime();
+    if (buttonType == ButtonType::UpButton && lift->State < 1) lift->State += step;
+    if (buttonType == ButtonType::DownButton && lift->State > 0) lift->State -= step;
+}
