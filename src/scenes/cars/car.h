@@ -40,6 +40,7 @@ struct LoosePart {
     Vec3 size = kZero;
     Quat lying = kNoRotation;  ///< The object's rotation then.
     Vec3 foot = kZero;         ///< The middle of its underside then, from the object's origin.
+    Ref<Object> stand;         ///< The trestles that hold a base clear of the bench. They are part of `size`.
 
     /// Stands it on a level surface, with the middle of its underside at `point` of the world.
     void LayAt(Vec3 point, float yaw = 0) const;

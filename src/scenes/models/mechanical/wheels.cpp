@@ -109,7 +109,7 @@ Shape Hub() {
     const Contour upright{{-0.025f, -0.12f}, {0.025f, -0.12f}, {0.055f, 0},
                           {0.028f, 0.14f},   {-0.028f, 0.14f}, {-0.055f, 0}};
     Shape hub = ExtrudeSide(upright, 0.05f, 0.008f).At({-0.135f, 0, 0});
-    hub += Beam({-0.135f, -0.04f, -0.02f}, {-0.135f, -0.04f, -0.14f}, {0.03f, 0.024f});
+    hub += Beam({-0.135f, -0.04f, 0.02f}, {-0.135f, -0.04f, 0.14f}, {0.03f, 0.024f});
     const Contour bearing{{0.042f, -0.115f}, {0.038f, -0.062f}, {0.07f, -0.06f},
                           {0.07f, -0.048f},  {0.022f, -0.048f}, {0.02f, -0.035f}};
     return hub.With(kCastIron) + Lathe(bearing, 12).Along(kRight).With(kSteel);

@@ -1,0 +1,140 @@
+#include "scenes/cars/car.h"
+
+#include "assembly/assembly_car_order.h"
+#include "assembly/car_system.h"
+#include "assembly/data_version_detail.h"
+#include "platform/physics.h"
+#include "player/underwater_checker.h"
+#include "scenes/cars/part_copies.h"
+#include "scenes/cars/shell.h"
+#include "scenes/cars/tool_places.h"
+#include "scenes/modelling.h"
+#include "workshop/car_door_interractable.h"
+
+namespace {
+
+constexpr Int2 kIconSize{160, 120};
+constexpr float kReachPastHitch = 1.3f;  ///< m
+
+/// Every mounted copy of one kind, the stock one first.
+Refs<Object> CopiesOf(const AssemblyCarOrder& registry, PartId id) {
+    Refs<Object> copies;
+    for (const auto& part : registry.details) {
+        if (part->ID == static_cast<int>(id)) copies.push_back(part->Owner());
+    }
+    return copies;
+}
+
+/// Derives every copy's prerequisites and followers, and the parts that may go on first, from the table.
+void LinkParts(const CarTable& table, AssemblyCarOrder& registry, CarSystem& system) {
+    const auto stock = [&](PartId id) { return registry.DetailDataGetForIndexAndStockVersion(static_cast<int>(id)); };
+    for (const PartRow& row : table.rows) {
+        if (row.after.empty()) system.resolutionInstalled.push_back(stock(row.id));
+        for (const PartId before : row.after) {
+            for (Object* copy : CopiesOf(registry, row.id)) copy->Get<DetailData>()->AddPastDetail(*stock(before));
+            for (Object* copy : CopiesOf(registry, before))
+                copy->Get<DetailData>()->nextDetails.push_back(stock(row.id));
+        }
+    }
+}
+
+void AddShell(const CarTable& table, CarSystem& system) {
+    Object& shell = ShowShell(table, &system.Owner());
+    shell.layer = kIgnoreRaysLayer;
+    for (const Bounds& box : Bodywork::ShellBoxes(table.body)) shell.Add<ColliderBox>(box);
+    system.ignoreObj.push_back(shell);
+}
+
+/// The glow on a lamp part, which covers `share` of it around a point `offset` of its size from its middle.
+DrivingDescription::Lamp LampOn(const Refs<Object>& housings, VehicleLamp::Kind kind, Vec2 share,
+                                Vec2 offset = {0, 0}) {
+    const Object& lamp = *housings.front();
+    const Bounds& bounds = lamp.Get<MeshView>()->mesh->bounds;
+    const Vec2 size = bounds.Size();
+    const float face = lamp.LocalPosition().z > 0 ? bounds.max.z : bounds.min.z;
+    return {kind, lamp.LocalPosition() + Vec3(Vec2(bounds.Centre()) + size * offset, face), size * share, housings};
+}
+
+DrivingDescription DrivingOf(const CarTable& table, const AssemblyCarOrder& registry) {
+    using enum PartId;
+    DrivingDescription driving = table.driving;
+    driving.wheelbase = table.Size().wheelbase;
+    driving.track = table.Size().track;
+    driving.wheelRadius = table.Size().wheelRadius;
+    std::ranges::transform(std::array{FrontLeftWheel, FrontRightWheel, RearLeftWheel, RearRightWheel},
+                           driving.wheelModels.begin(), [&](PartId wheel) { return CopiesOf(registry, wheel); });
+    for (const PartId lamp : {LeftTailLamp, RightTailLamp}) {
+        driving.lamps.push_back(LampOn(CopiesOf(registry, lamp), VehicleLamp::Kind::Brake, {0.5f, 0.5f}));
+    }
+    return driving;
+}
+
+void AddToCatalogue(DataVersionDetail& catalogue, const PartModel& model, const LoosePart& variant) {
+    // Each is pictured from its own quarter of the car.
+    const Vec3 middle = model.origin + model.whole->bounds.Centre();
+    const bool outside = model.row->bodyColoured;
+    const float side = middle.x < -0.1f ? -1 : 1;
+    const bool fromBehind = model.row->id == PartId::InstrumentPanel || (outside && middle.z < -1);
+    const float yaw = model.row->pivot && !model.row->hinge ? 65 : fromBehind ? 150 : 35;
+    catalogue.Add(*variant.object->Get<DetailData>(), model.row->looks[model.version].price,
+                  Finish(PictureOf(*model.whole, kIconSize, {.yaw = side * yaw})));
+}
+
+void AddLooseParts(const PartCopies& copies, Car& car) {
+    car.catalogue = NewObject("Catalogue").Add<DataVersionDetail>();
+    Object& templates = NewObject("Templates", &car.catalogue->Owner());
+    templates.SetActive(false);
+    for (const PartModel& model : copies.Models()) {
+        if (model.version > 0) {
+            AddToCatalogue(*car.catalogue, model, copies.Loose(model, templates));
+        } else {
+            car.looseParts.push_back(copies.Loose(model, car.registry->Owner()));
+            car.tutorialTargets.push_back(car.looseParts.back().object);
+        }
+    }
+    car.registry->AddInteractDetails();
+    car.registry->AddOutlineInteractDetail();
+}
+
+}  // namespace
+
+void LoosePart::LayAt(Vec3 point, float yaw) const {
+    const Quat turn = AroundAxis(kUp, yaw);
+    object->SetPose(point - turn * foot, turn * lying);
+    if (stand) stand->SetPose(point, turn);
+}
+
+Car BuildCar(CarDesign design, const CarSurroundings& surroundings) {
+    const CarTable table = TableOf(design);
+    const PartCopies copies(table, surroundings, BodyCoatOf(table));
+
+    // The car system is added before the registry, so that it starts first and measures the untuned engine.
+    Car car{.root = NewObject(table.name, nullptr, surroundings.position)};
+    CarSystem& system = car.root->Add<CarSystem>();
+    AssemblyCarOrder& registry = NewObject("Loose parts").Add<AssemblyCarOrder>();
+    car.system = system;
+    car.registry = registry;
+
+    AddShell(table, system);
+    for (const PartModel& model : copies.Models()) registry.details.push_back(copies.Mounted(model, *car.root));
+    LinkParts(table, registry, system);
+    registry.AddMadaloryDetail();
+    AddLooseParts(copies, car);
+
+    system.wheelColliders = AddDrivingRig(*car.root, DrivingOf(table, registry)).wheelColliders;
+    system.ghostMaterial = system.targetGhostMaterial = Materials::Ghost();
+    system.failGhostMaterial = Materials::FailureGhost();
+    system.checkDetailIDForEngine = static_cast<int>(PartId::Turbine);
+    system.krizkaBochka = CopiesOf(registry, PartId::FillerFlap).front()->Get<CarDoorInterractable>();
+    AddToolPlaces(system, table, surroundings);
+    car.root->Add<UnderwaterChecker>();
+
+    const Bodywork::Dimensions& size = table.Size();
+    car.driversDoor = CopiesOf(registry, PartId::LeftDoor).front()->Get<CarDoorInterractable>();
+    car.reach = kReachPastHitch - size.hitch.z;
+    car.frontLiftPad = {size.width / 2 - 0.14f, size.sill, 0.66f};
+    car.rearLiftPad = car.frontLiftPad * Vec3(1, 1, -1);
+    return car;
+}
+
+std::string SaveNameOf(CarDesign design) { return design == CarDesign::Z19 ? "Z19" : "Vandrel"; }

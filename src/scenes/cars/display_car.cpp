@@ -1,0 +1,13 @@
+#include "scenes/cars/car.h"
+#include "scenes/cars/part_model.h"
+#include "scenes/cars/shell.h"
+
+DisplayCar BuildDisplayCar(CarDesign design, Object* parent) {
+    const CarTable table = TableOf(design);
+    DisplayCar car{.root = ShowShell(table, parent)};
+    for (const PartRow& row : table.rows | std::views::reverse) {
+        const PartModel model(row, 0, BodyCoatOf(table));
+        car.parts.push_back(model.Display(car.root, model.origin));
+    }
+    return car;
+}
