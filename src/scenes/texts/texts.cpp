@@ -2,7 +2,7 @@
 
 void InstallTexts() {
     for (const TextTable table :
-         {DisplayTexts(), MenuTexts(), CarTexts(), GarageTexts(), OutdoorTexts(), ConstructorTexts()}) {
+         {DisplayTexts(), MenuTexts(), TipTexts(), CarTexts(), GarageTexts(), OutdoorTexts(), ConstructorTexts()}) {
         The<Localisation>().Add(Language::Russian, table);
     }
 }

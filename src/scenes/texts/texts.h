@@ -10,6 +10,8 @@ using TextTable = std::span<const Translation>;
 
 TextTable DisplayTexts();
 TextTable MenuTexts();
+/// What the adverts' stand-in shows.
+TextTable TipTexts();
 TextTable CarTexts();
 TextTable GarageTexts();
 TextTable OutdoorTexts();
