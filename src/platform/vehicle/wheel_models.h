@@ -8,6 +8,7 @@
 class WheelModels : public Component {
 public:
     Refs<Object> models;
+    bool spins = true;  ///< Clear for hubs and brakes.
     /// If set, the models keep exactly their authored poses except while the player sits in this vehicle and it
     /// stands on its wheels.
     Ref<Vehicle> vehicle;

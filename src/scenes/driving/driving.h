@@ -34,6 +34,8 @@ struct DrivingDescription {
     /// Front left, front right, rear left, rear right: all that turns with each wheel (every variant's mounted copy).
     /// They keep their authored poses except while the player sits in the car and it stands on its wheels.
     std::array<Refs<Object>, 4> wheelModels;
+    /// In the same order: what springs and steers with each wheel, but does not spin.
+    std::array<Refs<Object>, 4> wheelCarriers;
     std::vector<Lamp> lamps;
 };
 
