@@ -2,9 +2,9 @@
 
 #include "platform/scene.h"
 
-class CharacterBody;
 class PlayerLook;
 class PlayerRadar;
+class Walker;
 
 /// Walks the player by the move axes.
 class PlayerControll : public Component {
@@ -33,6 +33,6 @@ private:
     Vec2 WantedVelocity() const;
     Vec3 Leashed(Vec3 motion) const;
 
-    Ref<CharacterBody> _characterController;
+    Ref<Walker> _characterController;
     Ref<PlayerRadar> playerRadar;
 };

@@ -8,14 +8,17 @@
 class Camera;
 class Canister;
 class CarDoorInterractable;
-class CharacterBody;
 class DetailData;
+class Jack;
 class Joint;
 class LineView;
 class PistolPlace;
 class PlayerControll;
 class PlayerLook;
 class RefuelPistol;
+class Spray;
+class Vekra_TruckTrailer;
+class Walker;
 
 /// The player's eyes and hands: aims, takes, holds, installs, drops, screws, paints, refuels, and gets in and out of
 /// the car. Every frame runs the same steps in the same order, in the car too; each tests its own conditions and sees
@@ -70,7 +73,7 @@ public:
 
     /// What the centre of the view rests on.
     Object* DetectedThing() const { return detectedThing; }
-    /// What it would rest on with the camera looking along `ray`.
+    /// What it would rest on with the camera looking along `ray`. The look passes through what is held.
     Object* ThingAlong(const Ray& ray) const;
 
 private:
@@ -80,8 +83,15 @@ private:
     bool HandsAreEmpty() const;
     bool Holds(std::string_view toolTag) const { return takenInstrument && takenInstrument->tag == toolTag; }
     bool AimsAt(std::string_view tag) const { return detectedThing && detectedThing->tag == tag; }
-    bool AimsAtLayer(std::string_view layer) const;
-    static void Paint(Object& ghost, const MaterialPtr& material);
+    bool AimsAtLayer(std::string_view layer) const {
+        return detectedThing && detectedThing->layer == LayerNamed(layer);
+    }
+    /// The aimed thing's component of that type, provided that the thing bears `tag`.
+    template <class T>
+    T* Aimed(std::string_view tag) const {
+        return AimsAt(tag) ? detectedThing->Get<T>() : nullptr;
+    }
+    /// With `onOff`, every body in the subtree is free to move, or every collider solid.
     static void OffOnRigidbody(Object& obj, bool onOff);
     static void OffOnCollider(Object& obj, bool onOff);
     static void SetConfigurableJoint(Joint& cJ);
@@ -90,7 +100,7 @@ private:
     void ThingDetected();
     void CheckDistanceForUseCar();
     void FindTargetDetail();
-    bool HighlightGhost(Object* ghost);
+    bool HighlightGhost(Object* ghost) const;
     const MaterialPtr& BaseMaterial() const;
     bool HighlightPlace(Ref<Object>& place, bool aimed);
     void ViewLine();
@@ -99,17 +109,21 @@ private:
     // player_radar_taking.cpp
     void TakeDetail();
     void TakeAimedThing();
-    void TakePart();
+    void TakePart(DetailData& part);
     void TakePartOffCar();
-    void TakeJack();
+    void TakeJack(Jack& jack);
+    void TakeSpray(Spray& can);
     void TakeWrenchFromCase();
-    void TakePistol();
-    void TakeCanister();
-    void TakeCargo();
-    void TakeTrailer();
-    void Eat();
+    void TakePistol(RefuelPistol& pistol);
+    void TakeCanister(Canister& canister);
+    void TakeCargo(Object& box);
+    void TakeTrailer(Vekra_TruckTrailer& trailer);
+    static void Eat(Object& food);
+    enum class Triggers { None, Own, All };
+    Object& PutInHand(Object& thing, Triggers triggers);
     void HoldThings();
-    void Hold(Object& thing, Vec3 position, Vec3 angles);
+    void HoldTool(Object& tool);
+    void Hold(Object& thing, Vec3 position, Vec3 angles) const;
 
     // player_radar_installing.cpp
     void InstalDetail();
@@ -117,6 +131,7 @@ private:
     void InstallOnSubAssembly();
     void InstalJack();
     void DropDetail();
+    void DiscardInstalledPart();
     void DropPart();
     void DropTool();
     void DropCargo();
@@ -135,13 +150,14 @@ private:
     // player_radar_display.cpp
     void InterfaceControll();
     void OfferAimedThing();
-    void OfferMountedPart(DetailData& part);
+    void OfferMountedPart();
+    void OfferActions();
 
     // player_radar_driving.cpp
     void UseCar();
     void GetCar();
     void ExitCar();
-    void ShowDrivingView(bool driving);
+    void SetDriving(bool driving);
     void TPPlayer();
     void CarControl();
     void ViewTriggerJoinTrailer();
@@ -163,7 +179,7 @@ private:
     void ShowFullIndicator();
     void RefuelingCanister();
 
-    Ref<CharacterBody> characterController;
+    Ref<Walker> characterController;
     Ref<Object> detectedThing;
 
     // The hand holds at most one of these.

@@ -17,6 +17,8 @@ class ShopWork : public Component {
 public:
     static inline Ref<ShopWork> _instance;
     static ShopWork* Instance() { return _instance; }
+    /// Whether the scene has a shop whose menu is open.
+    static bool IsOpen() { return _instance && _instance->IsUse; }
 
     Ref<Object> deliveryPlace;            ///< Where bought food appears.
     Refs<FoodItem> foodItems;             ///< Templates; they may be hidden.

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/input/key.h"
+#include "platform/maths.h"
+#include "services/constance.h"
+
+/// When in the life of a press something happens.
+enum class Edge { Pressed, Held, Released };
+
+/// Something the player does: by an on-screen button in the touch scheme, and by a key in the desktop scheme.
+struct Action {
+    std::string_view button;
+    Edge buttonEdge = Edge::Pressed;
+    Key key = Key::None;  ///< Without one, the button serves both schemes.
+    Edge keyEdge = buttonEdge;
+
+    /// Whether it happens in this frame.
+    bool Triggered() const;
+    constexpr Action On(Edge edge) const { return {button, edge, key, edge}; }
+};
+
+namespace Actions {
+namespace Names = Constance::ButtonNames;
+
+inline constexpr Action kTake{Names::INTERACTBUTTON, Edge::Pressed, Key::MouseLeft};
+inline constexpr Action kTakeWrench{Names::INTERACTBUTTON, Edge::Released, Key::MouseLeft, Edge::Pressed};
+inline constexpr Action kTakeOffCar{Names::REMOVEDETAILBUTTON, Edge::Pressed, Key::R};
+/// Installs a part, places a tool, swings a door, enters the close-up.
+inline constexpr Action kUse{Names::INTERACTBUTTON, Edge::Pressed, Key::E};
+inline constexpr Action kWorkLift = kUse.On(Edge::Held);
+inline constexpr Action kRaiseJack{Names::JACKRAISEBUTTON, Edge::Held, Key::R};
+inline constexpr Action kLowerJack{Names::JACKLOWERBUTTON, Edge::Held, Key::L};
+inline constexpr Action kDrop{Names::DROPBUTTON, Edge::Pressed, Key::F};
+inline constexpr Action kLeaveCloseUp{Names::MOVEAWAYBUTTON, Edge::Released, Key::M};
+inline constexpr Action kZoom{Names::ZOOMBUTTON, Edge::Held, Key::Z};
+inline constexpr Action kSit{Names::SITBUTTON, Edge::Pressed, Key::C};
+inline constexpr Action kGetInOrOut{Names::GETCARBUTTON, Edge::Released, Key::N};
+inline constexpr Action kHitch{Names::JOINTRAILBUTTON, Edge::Released, Key::J, Edge::Pressed};
+inline constexpr Action kPaint{Names::INTERACTBUTTON, Edge::Released, Key::P};
+inline constexpr Action kIgnition{Names::IGNATIONBUTTON, Edge::Released};
+inline constexpr Action kDrivingControl{Names::CARSETCONTROLBUTTON, Edge::Released};
+inline constexpr Action kPutCargo{Names::PUTCARGOBUTTON, Edge::Released};
+inline constexpr Action kOrder{Names::SHOPBUTTON, Edge::Released};
+/// Flips a latch of the tool case, or puts a wrench back into it.
+inline constexpr Action kUseCase{Names::INTERACTBUTTON, Edge::Released};
+
+}  // namespace Actions
+
+/// Everything besides the Actions in which playing by touch differs from keyboard and mouse.
+struct ControlScheme {
+    bool onScreen;  ///< It reads the on-screen controls and the fingers, not the keys and the mouse.
+    std::string_view lookRightAxis, lookUpAxis;
+    bool countsInstalls;               ///< An install on the car is reported and announced, and it tires.
+    bool throwsParts;                  ///< A dropped part is thrown.
+    bool softensRemovedPartsChildren;  ///< Their colliders too become triggers when a part comes off the car.
+    bool logsHandling;                 ///< Dropping a part and hanging the pistol go to the debug log.
+
+    /// The one that the scene's ControlSystem names at this moment.
+    static const ControlScheme& Current();
+
+    /// Right and forward, each -1..1.
+    Vec2 MoveAxes() const { return {Axis("Horizontal"), Axis("Vertical")}; }
+    /// Right and up, for this frame.
+    Vec2 LookAxes() const { return {Axis(lookRightAxis), Axis(lookUpAxis)}; }
+    /// The points of the screen that are tapped in this frame: every finger on it, or a click.
+    std::vector<Vec2> Taps() const;
+    float Axis(std::string_view name) const;
+};

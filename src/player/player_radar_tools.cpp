@@ -1,0 +1,72 @@
+// Working the garage's equipment: lift, doors, jack, spray cans, the order button and the tool case.
+
+#include "assembly/detail_data.h"
+#include "assembly/ghost.h"
+#include "assembly/jack.h"
+#include "assembly/lift.h"
+#include "assembly/spray.h"
+#include "assembly/wrench_clip.h"
+#include "assembly/wrench_source.h"
+#include "player/control_scheme.h"
+#include "player/player_radar.h"
+#include "workshop/car_door_interractable.h"
+#include "workshop/shop_work.h"
+
+using namespace Constance::Layers;
+using namespace Constance::Tags;
+using namespace Constance::Tags::Instruments;
+
+namespace {
+
+void Pump(Jack& jack, const Action& action, void (Jack::*stroke)()) {
+    if (action.Triggered()) {
+        jack.use = true;
+        (jack.*stroke)();
+    } else if (action.On(Edge::Released).Triggered()) {
+        jack.use = false;
+    }
+}
+
+}  // namespace
+
+void PlayerRadar::PressButton() {
+    if ((AimsAt(UPBUTTONTAG) || AimsAt(DOWNBUTTONTAG)) && Actions::kWorkLift.Triggered()) {
+        if (auto* button = detectedThing->Get<LiftButtons>()) button->PressButton();
+    }
+    if (AimsAtLayer(DOORLAYER) && Actions::kUse.Triggered()) {
+        if (auto* door = detectedThing->Get<CarDoorInterractable>()) door->SwitchStatus();
+    }
+}
+
+void PlayerRadar::UseJack() {
+    auto* jack = Aimed<Jack>(JACKTAG);
+    if (!jack) return;
+    Pump(*jack, Actions::kRaiseJack, &Jack::JackUp);
+    Pump(*jack, Actions::kLowerJack, &Jack::JackDown);
+}
+
+void PlayerRadar::RepaintDetail() {
+    if (!Holds(SPRAYTAG) || !(AimsAt(DETAILTAG) || AimsAtLayer(INSTALDETAILLAYER))) return;
+    auto* part = detectedThing->Get<DetailData>();
+    if (part && Actions::kPaint.Triggered()) part->SetMaterial(takenInstrument->Get<Spray>()->colorID, true);
+}
+
+void PlayerRadar::UseShop() {
+    if (Actions::kOrder.Triggered()) ShopWork::Instance()->UseShop(true);
+}
+
+void PlayerRadar::InteractCase() {
+    auto* latch = Aimed<WrenchClip>(WRENCHTOOLSCLIP);
+    if (latch && Actions::kUseCase.Triggered()) latch->SwitchStatus();
+}
+
+void PlayerRadar::PutWrench() {
+    const auto* wrench = Holds(WRENCHTAG) ? takenInstrument->Get<WrenchSource>() : nullptr;
+    auto* slot = Aimed<WrenchSource>(WRENCHSOURSEGHOSTTAG);
+    if (targetWrench) PaintGhost(*targetWrench, baseTargetMaterial);
+    if (!wrench || !slot || wrench->WrenchID != slot->WrenchID) return;
+
+    targetWrench = detectedThing;
+    PaintGhost(*targetWrench, targetMaterial);
+    if (Actions::kUseCase.Triggered() && slot->PutWrench()) std::exchange(takenInstrument, nullptr)->Destroy();
+}
