@@ -42,6 +42,8 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
     }
+    Rect Scaled(float factor) const { return {x * factor, y * factor, width * factor, height * factor}; }
+    bool operator==(const Rect&) const = default;
 };
 
 /// A box along the axes. It starts empty.

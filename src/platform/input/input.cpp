@@ -124,11 +124,9 @@ bool Input::ApplyToFinger(const Change& change) {
         if (!lifts) fingers_.push_back({change.which, change.amount});
         return true;
     }
-    if (touch->phase != Touch::Phase::Resting) return false;
-    if (lifts) {
-        touch->phase = Touch::Phase::Lifted;
-    } else {
-        touch->position = change.amount;
-    }
+    const bool movesOn = !lifts && touch->phase == Touch::Phase::Moved;
+    if (touch->phase != Touch::Phase::Resting && !movesOn) return false;
+    touch->phase = lifts ? Touch::Phase::Lifted : Touch::Phase::Moved;
+    if (!lifts) touch->position = change.amount;
     return true;
 }

@@ -11,7 +11,7 @@
 
 /// A finger on the screen. It is listed from the frame it lands to the frame it lifts.
 struct Touch {
-    enum class Phase { Landed, Resting, Lifted };
+    enum class Phase { Landed, Resting, Moved, Lifted };
 
     int finger = 0;
     Vec2 position{0, 0};  ///< Pixels from the bottom left.

@@ -9,6 +9,8 @@ inline constexpr Vec2 kCanvasSize{1280, 720};
 
 /// Pixels to a canvas unit.
 float CanvasScale();
+/// The screen in canvas units.
+Rect WholeCanvas();
 
 /// Shows the widgets below its object, over the whole screen.
 class Canvas : public Component {
@@ -19,7 +21,6 @@ public:
 
 private:
     void OnEnabled() override;
-    void OnDisabled() override;
 };
 
 Canvas& NewCanvas(std::string name, int order = 0, Object* parent = nullptr);

@@ -10,7 +10,7 @@ public:
     LookPad(std::string rightAxis, std::string upAxis) : axisX(std::move(rightAxis)), axisY(std::move(upAxis)) {}
 
     std::string axisX, axisY;
-    float gain = 0.07f;  ///< What an axis reads for each canvas unit moved.
+    float gain = 0.075f;  ///< What an axis reads for each canvas unit moved.
 
     bool ShowsState() const override { return false; }
 
