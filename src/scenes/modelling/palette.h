@@ -70,7 +70,7 @@ inline constexpr Surface kCarpet = Matt(0x403c3a).Masked();
 inline constexpr Surface kCavity{Colour::Hex(0x0e0f10), 0, 0, 0, 0};
 
 // Glass and lamps
-inline constexpr Surface kGlass{Colour::Hex(0x5f8794, 0.38f), 0.95f, 0, 0, 0};
+inline constexpr Surface kGlass{Colour::Hex(0x5c93a0, 0.3f), 0.95f, 0, 0, 0};
 inline constexpr Surface kHeadlamp = Lamp(0xfff6dc, 0.45f);
 inline constexpr Surface kAmberLamp = Lamp(0xff9a1f, 0.3f);
 inline constexpr Surface kRedLamp = Lamp(0xd31d1a, 0.3f);

@@ -55,7 +55,7 @@ Shape Brackets(const Form& form, End end) {
 
 /// Saloons carry the rear plate on the body.
 Shape PlateAt(const Form& form, End end, float up, float out) {
-    return end == kFront || form.tail == Tail::TwinDoors ? Fitted(form, end, NumberPlate(), {0, up, out}) : Shape{};
+    return end == kFront || form.tail == Tail::TwinDoors ? Fitted(form, end, NumberPlate(form), {0, up, out}) : Shape{};
 }
 
 Shape BladeBumper(const Form& form, End end) {

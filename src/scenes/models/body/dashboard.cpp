@@ -7,7 +7,7 @@ using namespace Palette;
 
 namespace {
 
-constexpr Surface kPadding = Satin(0x2a2a2d);
+constexpr Surface kPadding = Satin(0x2a2a2d).Masked();
 constexpr Surface kNeedle = Lamp(0xff5a2a, 0.5f);
 constexpr float kColumnPitch = 22;  ///< Degrees below level, away from the driver.
 
@@ -96,7 +96,7 @@ Shape RacingDials() {
                                 0.8f))
                      .At({0.026f * bar - 0.117f, height / 2 - 0.035f, -0.004f});
     }
-    const Shape can = Cylinder(0.068f, 0.09f, 12).With(kAluminium).Along(kForward).At({0, 0, 0.047f});
+    const Shape can = Cylinder(0.068f, 0.09f, 12).With(kAluminium.Masked()).Along(kForward).At({0, 0, 0.047f});
     const Shape toggle = Box({0.02f, 0.04f, 0.03f}).With(kRed.Masked()).Repeated(4, {0.04f, 0, 0});
     return dials + (can + PaleDial(0.06f, 60)).Turned({0, 16, 0}).At({0.26f, 0.09f, 0}) +
            toggle.At({0.32f, -0.17f, 0.02f});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "scenes/models/body/body.h"
 
 namespace Bodywork {
@@ -49,6 +51,8 @@ struct Design {
     float backSeat;  ///< Z of the middle of its cushion.
     Surface paint, roofPaint, upholstery;
     Surface brightwork;  ///< Bumpers, handles and mouldings.
+
+    std::string_view registration;  ///< Of the few characters that NumberPlate can draw.
 
     float HalfWidth() const { return size.width / 2; }
     float ArchRadius() const { return size.wheelRadius + 0.055f; }

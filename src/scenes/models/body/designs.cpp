@@ -27,6 +27,7 @@ constexpr Design kZ19{
     .roofPaint = Palette::kFactoryTurquoise,
     .upholstery = Palette::kTanLeather,
     .brightwork = Palette::kChrome,
+    .registration = "Z 1974",
 };
 
 constexpr Design kVandrel{
@@ -52,6 +53,7 @@ constexpr Design kVandrel{
     .roofPaint = Palette::kCream,
     .upholstery = Palette::kTanLeather.Coloured(0x6e4631),
     .brightwork = Palette::kChrome,
+    .registration = "V 4719",
 };
 
 constexpr Design kHatchback{
@@ -77,6 +79,7 @@ constexpr Design kHatchback{
     .roofPaint = Palette::kYellow,
     .upholstery = Palette::kBlackLeather.Coloured(0x555a63),
     .brightwork = Palette::kBlackPlastic.Masked(),
+    .registration = "H 7791",
 };
 
 constexpr Design kCoupe{
@@ -102,6 +105,7 @@ constexpr Design kCoupe{
     .roofPaint = Palette::kRed,
     .upholstery = Palette::kBlackLeather,
     .brightwork = Palette::kChrome,
+    .registration = "C 9147",
 };
 
 // clang-format on

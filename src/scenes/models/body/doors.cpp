@@ -117,7 +117,7 @@ Piece MakeFillerFlap(const Form& form) {
     const Skin& wall = form.lower.wall;
     const Vec2 centre = form.lower.OnFlank(form.size.filler.z, form.size.filler.y);
     const Shape lock = Cylinder(0.011f, 0.008f, 8).With(kChrome).Along(kForward);
-    return {.solid = wall.Panel({Gapped(form.FillerOpening())}, {.face = form.paint, .lift = 0.002f}) +
+    return {.solid = wall.Panel({Inset(form.FillerOpening(), 2 * kSeam)}, form.Steel()) +
                      wall.Carrying(lock, centre - Vec2(0.035f, 0)),
             .origin = wall.At(centre + Vec2(0.065f, 0)).position,
             .hinge = Hinge{kUp, kFlapSwing}};

@@ -7,6 +7,9 @@ using namespace Palette;
 
 namespace {
 
+/// Clearer than the other panes, since the driver looks through it.
+constexpr float kWindscreenOpacity = 0.18f;
+
 Shape Wiper(const Form& form, float x) {
     const Tub& tub = form.upper;
     const auto at = [&](float aside, float up, float lift) {
@@ -34,6 +37,7 @@ Piece Window(const Form& form, const Contour& opening) {
 
 Piece MakeWindscreen(const Form& form) {
     Piece screen = Window(form, form.Screen(kFront));
+    screen.glass = screen.glass.With(kGlass.Coloured(kGlass.colour.WithOpacity(kWindscreenOpacity)));
     screen.solid += Wiper(form, -0.46f) + Wiper(form, 0.04f) + InsideMirror(form);
     return screen;
 }

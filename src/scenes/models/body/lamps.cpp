@@ -35,9 +35,10 @@ Shape Bezel(const Form& form, const Contour& outline, float height) {
 }  // namespace
 
 Shape RoundLamp(float radius, const Surface& lens) {
-    const Contour bowl{{0.45f, -0.6f}, {1.05f, -0.3f}, {1.14f, 0.1f}, {1.06f, 0.27f}, {0.93f, 0.2f}};
-    const Contour dome{{0.95f, 0.19f}, {0.7f, 0.32f}, {0.36f, 0.39f}, {0, 0.41f}};
-    return (Lathe(bowl, 14, 70).With(kChrome) + Lathe(dome, 14).With(lens)).Scaled(radius).Along(kForward);
+    const Contour bowl{{0, -0.65f}, {1.05f, -0.3f}, {1.14f, 0.12f}, {1.04f, 0.27f}, {0.93f, 0.2f}};
+    const Shape rim = Lathe({{0.95f, 0.19f}, {0.62f, 0.34f}}, 14).With(lens.Shaded(0.82f));
+    const Shape middle = Lathe({{0.62f, 0.34f}, {0, 0.42f}}, 14).With(lens);
+    return (Lathe(bowl, 14, 70).With(kChrome) + rim + middle).Scaled(radius).Along(kForward);
 }
 
 Shape LampSockets(const Form& form) {
@@ -81,7 +82,10 @@ Piece MakeHeadlamp(const Form& form) {
     }
     const Vec2 below{form.lower.Across(kFront, form.face.lamp.x - 0.03f),
                      form.face.lamp.y - form.face.grille.y / 2 - 0.042f};
-    return {lamps + form.lower.wall.Carrying(BevelledBox({0.15f, 0.036f, 0.036f}, 0.01f).With(kAmberLamp), below)};
+    const Shape indicator = BevelledBox({0.15f, 0.036f, 0.036f}, 0.01f).With(kAmberLamp);
+    const Shape stay = Beam(form.lower.wall.At(below).Lifted(-0.014f),
+                            form.lower.wall.At(HeadlampCentres(form)[0]).Lifted(-0.03f), {0.05f, 0.01f});
+    return {lamps + form.lower.wall.Carrying(indicator, below) + stay.With(kDarkSteel)};
 }
 
 Piece MakeTailLamp(const Form& form) {

@@ -22,11 +22,11 @@ Shape Bulge(const Form& form, std::initializer_list<Vec3> ribs) {
     for (const Vec3 rib : ribs) {
         const float z = glm::mix(form.HoodRear(), form.lower.flankFront, rib.x);
         Path& section = sections.emplace_back();
-        for (const Vec2 point : {Vec2{-1, 0}, {-0.86f, 0.8f}, {-0.6f, 1}, {0.6f, 1}, {0.86f, 0.8f}, {1, 0}}) {
+        for (const Vec2 point : {Vec2{-1, 0}, {-0.86f, 0.85f}, {-0.5f, 1}, {0.5f, 1}, {0.86f, 0.85f}, {1, 0}}) {
             section.push_back(form.lower.lid.At({z, point.x * rib.y}).Lifted(point.y * (rib.z + 0.004f) - 0.004f));
         }
     }
-    return Loft(sections, 55);
+    return Loft(sections, 20);
 }
 
 Vec3 OnHood(const Form& form, float share, float x) {
@@ -35,12 +35,12 @@ Vec3 OnHood(const Form& form, float share, float x) {
 
 Shape StockPressing(const Form& form) {
     const Shape badge = Cylinder(0.028f, 0.012f, 10).With(kChrome) + Cylinder(0.019f, 0.016f, 10).With(kRed.Masked());
-    return Bulge(form, {{0.02f, 0.33f, 0},
-                        {0.1f, 0.33f, 0.014f},
-                        {0.4f, 0.3f, 0.016f},
-                        {0.7f, 0.27f, 0.015f},
-                        {0.9f, 0.25f, 0.012f},
-                        {1, 0.23f, 0}})
+    return Bulge(form, {{0.02f, 0.3f, 0},
+                        {0.1f, 0.3f, 0.02f},
+                        {0.4f, 0.27f, 0.024f},
+                        {0.7f, 0.24f, 0.022f},
+                        {0.9f, 0.21f, 0.016f},
+                        {1, 0.19f, 0}})
                .With(form.paint) +
            form.lower.wall.Carrying(badge.Along(kForward), {form.lower.Across(kFront, 0), form.beltRow + 0.045f});
 }

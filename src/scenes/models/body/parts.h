@@ -49,7 +49,7 @@ Piece MakeRoofRack(const Form& form);
 /// The bright strip along the shoulder, between two places of the lower wall's chart.
 Shape WaistStrip(const Form& form, float from, float to);
 /// Facing +Z from the origin.
-Shape NumberPlate();
+Shape NumberPlate(const Form& form);
 
 // seats.cpp
 Piece MakeFrontSeat(const Form& form, int variant);

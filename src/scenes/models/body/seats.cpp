@@ -71,8 +71,20 @@ Shape RacingTop(float backrest, const Upholstery& upholstery) {
 Shape Seat(float width, float backrest, const Upholstery& upholstery) {
     const Shape back =
         BoxBetween({0.04f - width / 2, -kPad - 0.008f, 0}, {width / 2 - 0.04f, -kPad + 0.02f, backrest - 0.04f});
-    return Pad(width, kCushionDepth, upholstery).At({0, 0, -kCushionDepth / 2}) +
-           Upright(Pad(width, backrest, upholstery) + back.With(upholstery.border));
+    const auto narrowing = [&](Vec3 point) { return point * Vec3(1 - 0.06f / width * point.z / backrest, 1, 1); };
+    const auto rising = [](Vec3 point) { return point + kUp * 0.08f * point.z; };
+    return Pad(width, kCushionDepth, upholstery).At({0, 0, -kCushionDepth / 2}).Warped(rising) +
+           Upright((Pad(width, backrest, upholstery) + back.With(upholstery.border)).Warped(narrowing));
+}
+
+/// Squeezes what would reach into the rear wheel wells into a thin layer on top of them.
+Vec3 ClearOfWells(const Form& form, Vec3 point) {
+    constexpr float kLayer = 0.05f, kSqueeze = 0.12f;
+    const Vec2 axle{form.Axle(kRear), form.size.wheelRadius}, offset = Vec2(point.z, point.y) - axle;
+    const float clear = form.size.WellTop() - axle.y + kLayer, distance = glm::length(offset);
+    if (distance >= clear) return point;
+    const Vec2 moved = axle + offset / distance * (clear - (clear - distance) * kSqueeze);
+    return {point.x, moved.y, moved.x};
 }
 
 Shape TopOf(int variant, float backrest, const Upholstery& upholstery) {
@@ -85,7 +97,7 @@ Piece MakeFrontSeat(const Form& form, int variant) {
     const Upholstery upholstery = UpholsteryOf(form, variant);
     const Vec3 place = form.size.driversSeat * Vec3(-1, 1, 1);
     const float backrest = 0.53f, floor = form.size.floor + 0.05f - place.y;
-    const Shape runner = BoxBetween({0.13f, floor, -0.22f}, {0.16f, 0.01f - kPad, 0.22f}).With(kDarkSteel).Paired();
+    const Shape runner = BoxBetween({0.13f, floor, -0.22f}, {0.16f, 0.025f - kPad, 0.22f}).With(kDarkSteel).Paired();
     return {
         (Seat(0.47f, backrest, upholstery) + TopOf(variant, backrest, upholstery) + runner).At(place + kRight * 0.03f)};
 }
@@ -106,9 +118,12 @@ Piece MakeBackSeat(const Form& form, int variant) {
                     .Paired() +
                 BevelledBox({kArmrest, 0.22f, kCushionDepth + 0.08f}, 0.03f).With(kBlackLeather).At({0, 0, -0.07f});
     }
-    const Shape base =
-        BoxBetween({0.2f, form.size.floor + 0.02f - top, 0.14f}, {halfWidth - 0.03f, 0.01f - kPad, 0.2f});
-    return {(bench + base.With(kCarpet).Paired()).At({0, top, form.backSeat})};
+    const float floor = form.size.floor + 0.03f - top;
+    const Shape leg = Tube(
+        Bent({{0.24f, -0.06f, 0.17f}, {0.26f, floor, 0.17f}, {0.5f, floor, 0.17f}, {0.52f, -0.06f, 0.17f}}, 0.04f, 1),
+        0.012f, 5);
+    const Shape placed = (bench + leg.With(kDarkSteel).Paired()).At({0, top, form.backSeat});
+    return {placed.Warped([&](Vec3 point) { return ClearOfWells(form, point); })};
 }
 
 }  // namespace Bodywork

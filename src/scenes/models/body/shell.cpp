@@ -41,6 +41,23 @@ Pressing Seamless(Pressing pressing) {
     return pressing;
 }
 
+/// The cabin's walls, which are lined inside.
+Pressing Lined(const Form& form) {
+    Pressing pressing = Seamless(form.Frame());
+    pressing.back = kHeadlining;
+    return pressing;
+}
+
+/// A row of dark slots, `step` apart.
+Shape Slots(const Skin& skin, const Contour& first, int count, Vec2 step) {
+    Shape slots;
+    for (int i = 0; i < count; ++i) {
+        slots += skin.Panel({Shifted(first, step * static_cast<float>(i))},
+                            {.face = kCavity, .thickness = 0, .lift = 0.003f});
+    }
+    return slots;
+}
+
 /// The right-hand half of the tail, up to the belt line.
 Shape TailPanel(const Form& form) {
     const Tub& tub = form.lower;
@@ -68,13 +85,19 @@ Shape Deck(const Form& form, End end, float lidEdge, float wingTopEnd) {
 Shape NosePanel(const Form& form) {
     const Tub& tub = form.lower;
     const Contour outline = Span({tub.CornerEnd(kFront), tub.bottom}, {tub.Across(kFront, -tub.flat), form.beltRow});
-    Shape nose = tub.wall.Panel({outline, Inset(form.GrilleOutline(0.36f), 0.015f)}, form.Steel());
+    const Shape nose = tub.wall.Panel({outline, Inset(form.GrilleOutline(0.36f), 0.015f)}, form.Steel());
     const Contour slot =
         Shifted(RoundedRectangle({0.2f, 0.03f}, 0.014f, 2), {tub.Across(kFront, 0), tub.bottom + 0.07f});
-    for (const float x : {-0.24f, 0.f, 0.24f}) {
-        nose += tub.wall.Panel({Shifted(slot, {x, 0})}, {.face = kCavity, .thickness = 0, .lift = 0.003f});
-    }
-    return nose;
+    return nose + Slots(tub.wall, Shifted(slot, {-0.24f, 0}), 3, {0.24f, 0});
+}
+
+/// The right-hand vents: the heater's ahead of the windscreen, and the outlet in the rear pillar.
+Shape Vents(const Form& form) {
+    const float cowl = form.HoodRear();
+    const Shape intake = Slots(form.lower.lid, Span({cowl - 0.062f, 0.14f}, {cowl - 0.018f, 0.156f}), 8, {0, 0.032f});
+    if (form.tail == Tail::TwinDoors) return intake;
+    const Vec2 outlet{form.upper.flankRear + 0.04f, form.upper.bottom + 0.05f};
+    return intake + Slots(form.upper.wall, Span(outlet, outlet + Vec2(0.12f, 0.011f)), 3, {0, 0.024f});
 }
 
 /// The cabin's right-hand side: roof rail, rear pillar, and whatever lies between the doors and that.
@@ -87,19 +110,17 @@ Shape CabinSide(const Form& form) {
     std::vector<Contour> contours{
         Joined({doors, {{tub.flankFront, tub.top}, {tub.flankRear, tub.top}, {tub.flankRear, tub.bottom}}})};
     if (!form.fourDoors) contours.push_back(form.QuarterWindow());
-    Pressing pressing = Seamless(form.Frame());
-    pressing.back = kHeadlining;
     const Shape dripRail =
         tub.wall.Moulding({{tub.flankRear, form.gutter + 0.008f}, {tub.flankFront, form.gutter + 0.008f}},
                           {{-0.007f, 0}, {0, 0.013f}, {0.008f, 0}});
-    return tub.wall.Panel(contours, pressing) + dripRail.With(form.brightwork);
+    return tub.wall.Panel(contours, Lined(form)) + dripRail.With(form.brightwork);
 }
 
 /// One end of the cabin with both its corner pillars.
 Shape CabinEnd(const Form& form, End end) {
     const Tub& tub = form.upper;
     const float right = tub.FlankEnd(end), left = tub.Across(end, -tub.flat - tub.cornerLength);
-    const Pressing pressing = Seamless(form.Frame());
+    const Pressing pressing = Lined(form);
     if (end == kFront || form.tail == Tail::Boot) {
         return tub.wall.Panel({Span({right, tub.bottom}, {left, tub.top}), form.Screen(end)}, pressing);
     }
@@ -117,8 +138,7 @@ Shape CabinEnd(const Form& form, End end) {
 
 Shape Roof(const Form& form) {
     const Tub& tub = form.upper;
-    return tub.lid.Panel({Span({tub.flankRear, -tub.flat}, {tub.flankFront, tub.flat})},
-                         {.face = form.roofPaint, .back = kHeadlining, .thickness = 0.028f, .darkEdge = false});
+    return tub.lid.Panel({Span({tub.flankRear, -tub.flat}, {tub.flankFront, tub.flat})}, Lined(form));
 }
 
 /// The post that the saloon's doors close against.
@@ -144,7 +164,7 @@ Shape BlindWindow(const Form& form) {
 
 Piece MakeShell(const Form& form) {
     Piece half = form.fourDoors ? Piece{CentrePillar(form)} : Window(form, form.QuarterWindow());
-    half.solid += TailPanel(form) + CabinSide(form) + LampSockets(form);
+    half.solid += TailPanel(form) + CabinSide(form) + LampSockets(form) + Vents(form);
     half.solid += Deck(form, kFront, form.HoodRear(), form.HoodRear());
     if (form.tail == Tail::Boot) half.solid += Deck(form, kRear, form.BootFront(), form.lower.Across(kRear, 0));
     if (form.tail == Tail::TwinDoors) half.solid += BlindWindow(form);
@@ -152,7 +172,7 @@ Piece MakeShell(const Form& form) {
     Shape shell = half.solid.Paired() + Flank(form, false) + Flank(form, true).Mirrored() + NosePanel(form) +
                   CabinEnd(form, kFront) + CabinEnd(form, kRear) + Roof(form) + Underbody(form);
     if (form.tail != Tail::TwinDoors) {
-        shell += form.lower.wall.Carrying(NumberPlate(), {form.lower.Across(kRear, 0), form.shoulder - 0.11f});
+        shell += form.lower.wall.Carrying(NumberPlate(form), {form.lower.Across(kRear, 0), form.shoulder - 0.11f});
     }
     return {shell, half.glass.Paired()};
 }

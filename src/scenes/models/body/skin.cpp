@@ -11,7 +11,6 @@ constexpr float kRowSnap = 0.001f;    ///< Points this near to a row are moved o
 constexpr float kLeastStep = 0.008f;  ///< A crossing of a column this near to a corner adds nothing.
 constexpr float kDarkEdgeDepth = 0.012f;
 constexpr float kMouldingCrease = 65;
-constexpr Surface kDarkEdge{Colour::Hex(0x17191b), 0, 0, 0, 0.08f};
 
 /// The cell that holds `value`, and how far into it that lies.
 std::pair<std::size_t, float> Locate(const std::vector<float>& lines, float value) {
@@ -26,6 +25,8 @@ Spot Mix(const Spot& from, const Spot& to, float share) {
 void Orient(Contour& contour, bool anticlockwise) {
     if ((Shapes::SignedArea(contour) > 0) != anticlockwise) std::ranges::reverse(contour);
 }
+
+Surface DarkEdge(const Surface& face) { return {.colour = face.Shaded(0.28f).colour, .gloss = 0, .paint = 0.15f}; }
 
 Vec3 BackOf(const Spot& spot, const Pressing& pressing) {
     if (!pressing.filledTo) return spot.Lifted(pressing.lift - pressing.thickness);
@@ -46,11 +47,12 @@ void AddEdge(Shape& shape, const Spot& from, const Spot& to, Vec3 outward, const
     if (glm::dot(normal, outward) < 0) normal = -normal;
     if (pressing.filledTo) {
         const Vec3 innerA = Approach(a, backA, kDarkEdgeDepth), innerB = Approach(b, backB, kDarkEdgeDepth);
-        AddStrip(shape, {a, b, innerB, innerA}, normal, kDarkEdge);
+        AddStrip(shape, {a, b, innerB, innerA}, normal, DarkEdge(pressing.face));
         a = innerA;
         b = innerB;
     }
-    AddStrip(shape, {a, b, backB, backA}, normal, pressing.darkEdge && !pressing.filledTo ? kDarkEdge : pressing.face);
+    AddStrip(shape, {a, b, backB, backA}, normal,
+             pressing.darkEdge && !pressing.filledTo ? DarkEdge(pressing.face) : pressing.face);
 }
 
 }  // namespace
@@ -113,7 +115,19 @@ Contour Skin::Following(const Contour& line, bool closed) const {
     return result;
 }
 
+Skin Skin::WithRow(float row) const {
+    std::vector<float> rows = rows_;
+    rows.insert(std::ranges::upper_bound(rows, row), row);
+    return {columns_, rows, [&](int column, int number) { return At({columns_[column], rows[number]}); }};
+}
+
 Shape Skin::Panel(std::vector<Contour> contours, const Pressing& pressing) const {
+    // A hole is only cut where a row runs through it.
+    for (std::size_t hole = 1; hole < contours.size(); ++hole) {
+        const auto [low, high] = std::ranges::minmax(contours[hole], {}, [](Vec2 point) { return point.y; });
+        const auto above = std::ranges::upper_bound(rows_, low.y);
+        if (above != rows_.end() && *above >= high.y) return WithRow((low.y + high.y) / 2).Panel(contours, pressing);
+    }
     for (Contour& contour : contours) {
         Orient(contour, &contour == &contours.front());
         contour = Following(contour, true);

@@ -49,6 +49,8 @@ public:
     Contour Following(const Contour& line, bool closed) const;
 
 private:
+    /// The same surface with one more row.
+    Skin WithRow(float row) const;
     std::vector<Path> MouldingRings(const Contour& line, const Contour& section, bool closed) const;
 
     std::vector<float> columns_, rows_;

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "scenes/models/body/parts.h"
 
 namespace Bodywork {
@@ -45,7 +47,7 @@ Shape SidePipe(const Form& form) {
     const float reach = SillReach(form) - 0.03f;
     const Path pipe =
         Bent({{-0.12f, 0, reach}, {0, 0, reach - 0.06f}, {0, 0, 0.1f - reach}, {0.04f, -0.01f, -reach}}, 0.07f);
-    const Shape shield = Cylinder(0.052f, 1.1f * reach, 10, 0.01f).With(kBlackPlastic).Along(kForward);
+    const Shape shield = Cylinder(0.052f, 1.1f * reach, 10, 0.01f).With(kBlackTrim).Along(kForward);
     const Shape band =
         Cylinder(0.056f, 0.025f, 10).With(kChrome).Along(kForward).Repeated(4, {0, 0, 0.33f * reach}).Centred();
     return SillCover(form) +
@@ -111,17 +113,25 @@ Shape WaistStrip(const Form& form, float from, float to) {
         .With(form.brightwork);
 }
 
-Shape NumberPlate() {
+Shape NumberPlate(const Form& form) {
     // Strokes on a grid two wide and four high, seen from the front.
-    const std::vector<Contour> characters{
-        {{0, 4}, {2, 4}, {0, 0}, {2, 0}},  {},
-        {{0.4f, 3}, {1.4f, 4}, {1.4f, 0}}, {{2, 2}, {0, 2}, {0, 4}, {2, 4}, {2, 0}, {0, 0}},
-        {{0, 4}, {2, 4}, {0.7f, 0}},       {{0, 4}, {0, 1.4f}, {2, 1.4f}, {2, 4}, {2, 0}}};
+    static const std::map<char, Contour> kStrokes{
+        {' ', {}},
+        {'C', {{2, 4}, {0, 4}, {0, 0}, {2, 0}}},
+        {'H', {{0, 4}, {0, 0}, {0, 2}, {2, 2}, {2, 4}, {2, 0}}},
+        {'V', {{0, 4}, {1, 0}, {2, 4}}},
+        {'Z', {{0, 4}, {2, 4}, {0, 0}, {2, 0}}},
+        {'1', {{0.4f, 3}, {1.4f, 4}, {1.4f, 0}}},
+        {'4', {{0, 4}, {0, 1.4f}, {2, 1.4f}, {2, 4}, {2, 0}}},
+        {'7', {{0, 4}, {2, 4}, {0.7f, 0}}},
+        {'9', {{2, 2}, {0, 2}, {0, 4}, {2, 4}, {2, 0}, {0, 0}}},
+    };
     constexpr float kUnit = 0.014f, kPitch = 0.052f, kStroke = 0.009f;
     Shape text;
-    for (std::size_t place = 0; place < characters.size(); ++place) {
-        for (std::size_t i = 1; i < characters[place].size(); ++i) {
-            const Vec2 from = characters[place][i - 1] * kUnit, to = characters[place][i] * kUnit;
+    for (std::size_t place = 0; place < form.registration.size(); ++place) {
+        const Contour& stroke = kStrokes.at(form.registration[place]);
+        for (std::size_t i = 1; i < stroke.size(); ++i) {
+            const Vec2 from = stroke[i - 1] * kUnit, to = stroke[i] * kUnit;
             text += Sheet({glm::distance(from, to) + kStroke, kStroke})
                         .Turned({0, 0, glm::degrees(std::atan2(to.y - from.y, to.x - from.x))})
                         .At({(from + to) / 2.f + Vec2(kPitch * place, 0), 0});

@@ -7,7 +7,7 @@ using namespace Palette;
 
 namespace {
 
-constexpr Surface kUnderseal = Surface{Colour::Hex(0x5d6166), 0.15f}.Masked();
+constexpr Surface kUnderseal = Surface{Colour::Hex(0x8a8e93), 0.15f}.Masked();
 constexpr Surface kWellLiner = Matt(0x26282b).Masked();
 constexpr float kSheet = 0.02f;
 constexpr float kTunnelHalfWidth = 0.16f, kTunnelHeight = 0.24f;
@@ -40,7 +40,7 @@ Shape Floor(const Form& form) {
         half += BoxBetween({kTunnelHalfWidth + 0.01f, size.floor - 0.012f, z - 0.04f},
                            {form.lining, size.floor, z + 0.04f});
     }
-    half = half.With(kUnderseal.Shaded(0.8f));
+    half = half.With(kUnderseal.Shaded(0.72f));
     for (const float z : {size.driversSeat.z - 0.18f, size.driversSeat.z + 0.18f}) {
         half += BoxBetween({kTunnelHalfWidth, top, z - 0.03f}, {form.lining, top + 0.03f, z + 0.03f}).With(form.paint);
     }
@@ -58,7 +58,8 @@ Shape Bulkhead(const Form& form) {
     const Shape rib = BevelledBox({2 * size.bay.max.x, 0.04f, 0.04f}, 0.012f).At({0, size.belt - 0.12f, z});
     const Shape hingePillar = BoxBetween({form.lining - 0.02f, size.floor + 0.04f, form.doorFront + 0.004f},
                                          {form.HalfWidth() - 0.075f, top, size.bay.min.z + 0.02f});
-    return (wall + rib + hingePillar.Paired()).With(form.paint);
+    const Shape felt = CrossWall(form, {{form.lining, top - 0.1f}, {-form.lining, top - 0.1f}}, z - kSheet);
+    return (wall + rib + hingePillar.Paired()).With(form.paint) + felt.With(kCarpet);
 }
 
 /// A right-hand wheel well, closed on the inside above `wallFoot`.
@@ -66,10 +67,17 @@ Shape WheelWell(const Form& form, End end, float wallFoot) {
     const Dimensions& size = form.size;
     const Vec2 centre{form.Axle(end), size.wheelRadius};
     const float radius = size.WellTop() - centre.y, inner = size.bay.max.x + kSheet, outer = form.HalfWidth() - 0.085f;
-    const Contour arch = Joined({Arc(centre, radius, -2, 182, 8), Arc(centre, radius + 0.01f, 182, -2, 8)});
+    const float from = end == kFront ? 25 : -2;
+    const Contour arch = Joined({Arc(centre, radius, from, 182, 8), Arc(centre, radius + 0.01f, 182, from, 8)});
     const float start = glm::degrees(std::asin((wallFoot - centre.y) / radius));
     const Shape wall = ExtrudeSide(Arc(centre, radius + 0.005f, start, 180 - start, 6), 0.01f).At({inner, 0, 0});
     return (ExtrudeSide(arch, outer - inner).At({(inner + outer) / 2, 0, 0}) + wall).With(kWellLiner);
+}
+
+/// Z of the inside of the nose, straight ahead of a point.
+float BehindNose(const Form& form, Vec3 point) {
+    const Vec2 chart{form.lower.Across(kFront, point.x + form.front.taper), point.y + form.front.drop};
+    return form.lower.wall.At(chart).position.z - 0.02f;
 }
 
 /// The right-hand wall of the engine bay, from the chassis rail up to the edge of the hood.
@@ -90,8 +98,9 @@ Shape InnerWing(const Form& form, float railTop) {
                                     {x + 0.05f, shelf - 0.02f},
                                     {x + 0.012f, shelf - 0.05f},
                                     {x + 0.012f, railTop}},
-                                   {0, 0, std::min(edge.z, size.nose - form.front.bow - form.front.lean / 2 - 0.08f)}));
+                                   {0, 0, edge.z}));
     }
+    for (Vec3& point : sections.back()) point.z = std::min(point.z + 0.1f, BehindNose(form, point));
     const Vec3 tower{x + 0.1f, well + 0.05f, form.Axle(kFront)};
     return (Loft(sections) + Lathe({{0.1f, -0.04f}, {0.08f, 0.03f}, {0.065f, 0.04f}}, 10).At(tower)).With(form.paint) +
            Cylinder(0.03f, 0.02f, 6).With(kSteel).At(tower + kUp * 0.045f);
@@ -99,7 +108,8 @@ Shape InnerWing(const Form& form, float railTop) {
 
 Shape EngineBay(const Form& form) {
     const Dimensions& size = form.size;
-    const float railTop = size.wheelRadius + 0.2f, x = size.bay.max.x + 0.035f, front = size.bay.max.z - 0.04f;
+    const float railTop = size.wheelRadius + 0.2f, x = size.bay.max.x + 0.035f,
+                front = BehindNose(form, {x + 0.035f, railTop - 0.13f, 0});
     const Path rail{{x, size.floor + 0.02f, size.bay.min.z - 0.05f},
                     {x, railTop - 0.035f, size.bay.min.z + 0.24f},
                     {x, railTop - 0.035f, front}};
@@ -111,12 +121,12 @@ Shape EngineBay(const Form& form) {
                             Vec3(0, -0.035f, 0.04f));
     }
     return half.Paired() + Sweep(Rectangle({0.1f, 0.02f}), slamPanel).With(form.paint) +
-           Box({2 * x, 0.06f, 0.05f}).With(kUnderseal).At({0, railTop - 0.1f, front + 0.03f});
+           Box({2 * x, 0.06f, 0.05f}).With(kUnderseal).At({0, railTop - 0.09f, front - 0.025f});
 }
 
 Shape BootFloor(const Form& form) {
     const Dimensions& size = form.size;
-    const float well = size.bay.max.x + kSheet, behind = form.Axle(kRear) - 0.34f, ahead = form.Axle(kRear) + 0.34f;
+    const float well = size.bay.max.x + kSheet, behind = form.Axle(kRear) - 0.35f, ahead = form.Axle(kRear) + 0.39f;
     const float side = form.lining - 0.02f, end = size.tail + form.rear.bow + form.rear.lean + 0.03f;
     Contour plan{{side, size.floorStep},
                  {side, ahead},
@@ -131,15 +141,15 @@ Shape BootFloor(const Form& form) {
     const Shape rail =
         BoxBetween({well - 0.08f, size.bootFloor - 0.04f, end}, {well - 0.01f, size.bootFloor, size.floorStep});
     return layer.With(kUnderseal) + layer.At(kUp * kSheet / 2.f).With(kCarpet) +
-           CrossWall(form, {{form.lining, top}, {-form.lining, top}}, size.floorStep).With(kUnderseal) +
-           (WheelWell(form, kRear, size.bootFloor) + rail.With(kUnderseal.Shaded(0.8f))).Paired();
+           CrossWall(form, {{form.lining, top}, {-form.lining, top}}, size.floorStep).With(kUnderseal.Shaded(0.72f)) +
+           (WheelWell(form, kRear, size.bootFloor) + rail.With(kUnderseal.Shaded(0.72f))).Paired();
 }
 
 /// The wall behind the back seat, and the parcel shelf above it.
 Shape BootWall(const Form& form) {
     const float z = form.backSeat - 0.46f, top = form.size.belt - 0.01f;
     return BoxBetween({-form.lining, form.size.WellTop(), z - kSheet}, {form.lining, top, z}).With(form.paint) +
-           BoxBetween({-form.size.bay.max.x, form.size.bootFloor, z - kSheet},
+           BoxBetween({-form.size.bay.max.x, form.size.bootFloor + kSheet, z - kSheet},
                       {form.size.bay.max.x, form.size.WellTop(), z})
                .With(form.paint) +
            BoxBetween({-form.lining, top - kSheet, form.cabin.rearFoot}, {form.lining, top + 0.002f, z + 0.02f})
