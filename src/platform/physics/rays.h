@@ -21,5 +21,5 @@ struct RayHit {
 /// Triggers are hit too; a collider that the ray starts inside is not.
 std::optional<RayHit> CastRay(const Ray& ray, float reach = kUnlimitedReach, LayerMask layers = kRayLayers);
 
-/// The same among the solid colliders, on any layer, that `counts` accepts.
+/// The same among the solid colliders, on any layer, that `counts` accepts. Walkers and what they carry never count.
 std::optional<RayHit> CastRayAtSolids(const Ray& ray, float reach, const std::function<bool(const Collider&)>& counts);

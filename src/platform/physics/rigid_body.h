@@ -62,7 +62,8 @@ private:
     struct Motion {
         Vec3 velocity = kZero, spin = kZero;
         Vec3 force = kZero;
-        Vec3 torque = kZero;  ///< About the object's origin.
+        /// The part of `force` that acts at given points, and its torque about the object's origin.
+        Vec3 placedForce = kZero, torque = kZero;
         bool disturbed = false;
     };
 

@@ -23,7 +23,7 @@ public:
 
 private:
     void OnDisabled() override;
-    Vec3 FindFooting(Vec3 position) const;
+    Vec3 FindFooting() const;
 
     Vec3 velocity_ = kZero;
     bool grounded_ = false;

@@ -19,6 +19,8 @@ public:
     void SetEnabled(bool enabled);
     /// Between OnEnabled and OnDisabled: enabled, on an active object of a scene that has begun.
     bool IsRunning() const { return running_; }
+    /// Between OnCreated and OnDestroyed.
+    bool IsAlive() const { return created_ && !ended_; }
 
     /// Runs `routine` up to its first wait, and then as its waits end. It ends with this component, or when the
     /// object is deactivated; on an inactive object it does not begin.
