@@ -6,6 +6,8 @@ namespace {
 
 /// The finger that the mouse plays.
 constexpr int kMouseFinger = -1;
+/// How fast the eased axis goes out and comes back, in full deflections a second.
+constexpr float kEaseOut = 2.5f, kEaseBack = 5;
 
 }  // namespace
 
@@ -82,6 +84,10 @@ void Input::RouteInput() {
 void Input::BeginStep() {
     stepping_ = true;
     stepMotion_ = std::exchange(unsteppedMotion_, kZero);
+
+    const float wanted = Axis("Horizontal");
+    easedHorizontal_ =
+        Approach(easedHorizontal_, wanted, (wanted * easedHorizontal_ > 0 ? kEaseOut : kEaseBack) * kStepTime);
 }
 
 void Input::AgeLastFrame() {

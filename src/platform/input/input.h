@@ -48,6 +48,8 @@ public:
     /// "Mouse ScrollWheel" (forward is positive) are the movement since the last frame or, within a physics step,
     /// since the last step. Any other name throws std::out_of_range.
     float Axis(std::string_view name) const;
+    /// "Horizontal" as a hand would turn a wheel: it follows the keys over about a third of a second.
+    float EasedHorizontal() const { return easedHorizontal_; }
     /// Pixels from the bottom left.
     Vec2 MousePosition() const { return mousePosition_; }
     /// Every finger, on a widget or not.
@@ -120,5 +122,6 @@ private:
     std::vector<Touch> fingers_;
     Vec2 mousePosition_{-1, -1}, fedMousePosition_{-1, -1};
     Vec3 frameMotion_ = kZero, stepMotion_ = kZero, unsteppedMotion_ = kZero;  ///< Pixels, pixels, notches.
+    float easedHorizontal_ = 0;
     bool covered_ = false, stepping_ = false, mouseFingerDown_ = false;
 };

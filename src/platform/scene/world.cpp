@@ -49,7 +49,7 @@ void World::Frame(float elapsed) {
     StartNewcomers();
     Tell(&System::RouteInput);
     RunSteps();
-    const float blend = Clamp01(static_cast<float>(unsteppedTime_ / kStepTime));
+    const float blend = StepShare();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeFrame(blend);
     RunBeat(Component::kFrame);
     ResumeRoutines(Wait::Until::Frame);
