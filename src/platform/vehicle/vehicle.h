@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/wheel.h"
 
 class TowedVehicle;
@@ -28,14 +26,15 @@ public:
     Axle front, rear;  ///< The front one steers; the handbrake holds the rear one.
 
     float topSpeed = 115;        ///< km/h. The gears are spread to suit it.
-    float peakTorque = 150;      ///< N·m
+    float firstGearSpeed = 45;   ///< km/h at the highest engine speed; reverse is geared alike.
+    float peakTorque = 110;      ///< N·m
     float peakTorqueRpm = 3500;  ///< The engine speed at which it gives `peakTorque`.
     float idleRpm = 850, highestRpm = 6000;
     int gearCount = 5;
-    float braking = 8.5f;   ///< m/s² with the pedal right down.
-    float fullLock = 36;    ///< Degrees, at walking pace.
-    float cornering = 8;    ///< m/s²: at speed the lock narrows to what asks for about this much.
-    float airDrag = 0.42f;  ///< N at 1 m/s; it grows with the square of the speed.
+    float braking = 8.5f;  ///< m/s² with the pedal right down.
+    float fullLock = 36;   ///< Degrees, at walking pace.
+    float cornering = 8;   ///< m/s²: at speed the lock narrows to what asks for about this much.
+    float airDrag = 0.3f;  ///< N at 1 m/s; it grows with the square of the speed.
 
     float fuel = 0;           ///< Litres.
     float tankCapacity = 40;  ///< Litres.
@@ -70,6 +69,7 @@ private:
     void Steer(float steering);
     void ShiftGears();
     float Ratio(int gear) const;
+    float EngineRpmIn(int gear) const;
     float WheelTorque() const;
     void WorkAxle(const Axle& axle, float driveTorque, bool held);
     void ResistRoll(const Axle& axle);

@@ -13,6 +13,11 @@ public:
 class RoadsideViewpoint : public Viewpoint {
 public:
     float Watch(const Vehicle& vehicle) override;
+
+private:
+    void OnDisabled() override { placed_ = false; }
+
+    bool placed_ = false;
 };
 
 /// The cinematic camera: drifts slowly around the car, low over the road.
@@ -49,5 +54,4 @@ private:
     bool placed_ = false;
     float heading_ = 0;  ///< Degrees.
     float room_ = 1;     ///< The share of `distance` that walls leave free.
-    float ceiling_ = 0;  ///< The height that roofs leave free.
 };

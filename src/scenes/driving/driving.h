@@ -26,7 +26,7 @@ struct DrivingDescription {
     float centreOfMassHeight = 0.45f;        ///< m
     float springiness = 1.6f;                ///< Hz at which the body bounces; lower is softer.
     bool frontWheelDrive = false;
-    float torque = 150;    ///< N·m
+    float torque = 110;    ///< N·m
     float topSpeed = 118;  ///< km/h
     float cornering = 8;   ///< m/s²
     float tank = 40;       ///< Litres. It starts empty.
