@@ -41,7 +41,7 @@ Shape Pad(float width, float length, const Upholstery& upholstery) {
     const float height = kPad + upholstery.bolster;
     const Shape bolster = BevelledBox({kBolster, height, length + 0.01f}, 0.036f)
                               .At({(width - kBolster) / 2, height / 2 - kPad, length / 2});
-    return middle.With(upholstery.centre) + bolster.With(upholstery.border).Paired();
+    return middle.With(upholstery.centre.Paintable()) + bolster.With(upholstery.border).Paired();
 }
 
 /// Takes what was modelled lying along +Z, facing up, to where a backrest stands behind a cushion.
