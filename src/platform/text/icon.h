@@ -24,6 +24,7 @@ enum class Icon : char32_t {
     Coin = 0xf041,
     Crouch = 0xe637,
     Delete = 0xe872,
+    Disc = 0xef4a,
     Door = 0xf1b5,
     DoubleDown = 0xead0,
     DoubleUp = 0xeacf,

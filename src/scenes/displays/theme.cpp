@@ -53,18 +53,40 @@ Label& KeyCap(Object& parent, Anchoring place, Key key) {
     return Caption(top, Filling(2, 0, 2, 0), KeyName(key), {16, kDarkText, true});
 }
 
-Button& TextButton(Object& parent, Anchoring place, const std::string& term, Handler onClick, Tone tone, Icon icon) {
+Object& ButtonFace(Object& parent, Anchoring place, const std::string& term, Tone tone, Icon icon) {
     Object& face = Panel(parent, place, FaceOf(tone), kButtonCorner);
     const bool pictured = icon != Icon::None;
     if (pictured) Picture(face, Pinned(Anchor::kLeft, {16, 0}, {32, 32}), icon, InkOf(tone));
     Caption(face, Filling(pictured ? 54 : 14, 2, pictured ? 22 : 14, 2), term, {kBodySize, InkOf(tone), true});
-    return MakeClickable(face, term, std::move(onClick));
+    return face;
+}
+
+Object& IconDisc(Object& parent, Anchoring place, Icon icon, Tone tone) {
+    Object& face = Panel(parent, place, tone == Tone::Plain ? kGlass : FaceOf(tone), kRound);
+    Picture(face, {.from = Vec2(0.23f), .to = Vec2(0.77f)}, icon, InkOf(tone));
+    return face;
+}
+
+Button& TextButton(Object& parent, Anchoring place, const std::string& term, Handler onClick, Tone tone, Icon icon) {
+    return MakeClickable(ButtonFace(parent, place, term, tone, icon), term, std::move(onClick));
 }
 
 Button& IconButton(Object& parent, Anchoring place, const std::string& name, Icon icon, Handler onClick, Tone tone) {
-    Object& face = Panel(parent, place, tone == Tone::Plain ? kGlass : FaceOf(tone), kRound);
-    Picture(face, {.from = Vec2(0.23f), .to = Vec2(0.77f)}, icon, InkOf(tone));
-    return MakeClickable(face, name, std::move(onClick));
+    return MakeClickable(IconDisc(parent, place, icon, tone), name, std::move(onClick));
+}
+
+Button& CloseButton(Object& parent, Anchoring place, Handler onClick) {
+    Object& area = NewWidget("Close", parent, place);
+    Picture(Patch(area, Filling(16), kButton).Owner(), Filling(11), Icon::Close);
+    Button& button = area.Add<Button>(std::move(onClick));
+    button.key = Key::Escape;
+    return button;
+}
+
+void GiveKey(Button& button, Key key) {
+    button.key = key;
+    const float width = KeyName(key).size() > 1 ? 54 : 28;
+    KeyCap(button.Owner(), CentredOn(Anchor::kTopRight, {-width / 2 - 10, 0}, {width, 26}), key);
 }
 
 Refs<Toggle> ToggleRow(Object& parent, Anchoring place, const std::vector<std::string>& terms) {
@@ -123,11 +145,8 @@ Window NewWindow(Object& parent, const std::string& term, Vec2 size) {
     Object& title = NewWidget("Title", frame, Across(0, kTitleHeight));
     Caption(title, Filling(kWindowMargin, 4, kTitleHeight, 0), term, {kTitleSize, kText, true, Align::Left});
 
-    // The button is larger than it looks, to be easy to hit with a finger.
-    Object& corner = NewWidget("Close", title, Pinned(Anchor::kRight, {-4, -2}, {84, 84}));
-    Picture(Patch(corner, Filling(16), kButton).Owner(), Filling(11), Icon::Close);
-    Button& close = corner.Add<Button>([root = Ref(root)] { root->SetActive(false); });
-    close.key = Key::Escape;
+    Button& close =
+        CloseButton(title, Pinned(Anchor::kRight, {-4, -2}, {84, 84}), [root = Ref(root)] { root->SetActive(false); });
     return {root, NewWidget("Body", frame, Filling(kWindowMargin, kTitleHeight, kWindowMargin, kWindowMargin)), close};
 }
 
@@ -146,7 +165,7 @@ void BuildLevelLoader() {
     loader.proc_zagruzki = Readout(progress, Across(0, 36), "0 %", {26, kAccent, true, Align::Right});
     loader.slider_procces = Bar(progress, Across(46, 14), kAccent);
     Caption(screen, CentredOn(Anchor::kCentre, {0, -150}, {760, 60}),
-            "Red outlines on the car show which parts must be fitted first.", {kBodySize, kMutedText});
+            "Red ghosts on the car show which parts must be fitted first.", {kBodySize, kMutedText});
     loader.canvas = screen;
 }
 

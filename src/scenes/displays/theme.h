@@ -46,12 +46,20 @@ Label& Readout(Object& parent, Anchoring place, std::string text, TextStyle styl
 /// The name of a key, drawn as that key.
 Label& KeyCap(Object& parent, Anchoring place, Key key);
 
+/// The looks of a TextButton and of an IconButton, without their behaviour.
+Object& ButtonFace(Object& parent, Anchoring place, const std::string& term, Tone tone, Icon icon);
+Object& IconDisc(Object& parent, Anchoring place, Icon icon, Tone tone = Tone::Plain);
+
 /// Its object is named `term`. With an icon, that stands before the text.
 Button& TextButton(Object& parent, Anchoring place, const std::string& term, Handler onClick, Tone tone = Tone::Plain,
                    Icon icon = Icon::None);
 /// A disc. Its object is named `name`.
 Button& IconButton(Object& parent, Anchoring place, const std::string& name, Icon icon, Handler onClick,
                    Tone tone = Tone::Plain);
+/// A cross named "Close", also worked by Escape. It is larger than it looks, to be easy to hit with a finger.
+Button& CloseButton(Object& parent, Anchoring place, Handler onClick);
+/// Lets a key press the button, and shows it on the button's edge.
+void GiveKey(Button& button, Key key);
 /// Toggles side by side, each named by its term, of which one is on at a time. None is on at first.
 Refs<Toggle> ToggleRow(Object& parent, Anchoring place, const std::vector<std::string>& terms);
 /// A slider with a track and a handle.

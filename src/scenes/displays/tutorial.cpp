@@ -1,0 +1,114 @@
+// The numbered pointer, the advice that goes with its first steps, and the two panels that teach the rest.
+
+#include <span>
+
+#include "interface/follow_sprite_to_player.h"
+#include "interface/tutorial_panels.h"
+#include "player/player_radar.h"
+#include "scenes/displays/pieces.h"
+#include "scenes/modelling.h"
+#include "services/ads_map_contoller.h"
+
+using namespace Theme;
+
+namespace {
+
+struct Lesson {
+    Icon icon;
+    const char* title;
+    const char* onDesktop;
+    const char* onTouch = onDesktop;
+};
+
+constexpr Lesson kWorkshopLessons[] = {
+    {Icon::Puzzle, "Fit the parts",
+     "Click a part to take it, aim at its ghost on the car and press E. Red ghosts show what must go on first.",
+     "Take a part, aim at its ghost on the car and tap Install. Red ghosts show what must go on first."},
+    {Icon::Wrench, "Tighten the bolts",
+     "A part with a wrench marker holds only once it is bolted. The wrenches are in the tool case."},
+    {Icon::CarOnLift, "Use the lift", "Hold E on the lift's buttons to move the car. C crouches, to look underneath.",
+     "Aim at a button of the lift and hold the big button to move the car. Crouch to look underneath."},
+    {Icon::Gear, "Build the engine",
+     "The engine is put together on the bench. Then carry all of it to the car."},
+    {Icon::FuelPump, "Fuel and drive",
+     "Open the filler flap and fill up. Lower the lift, aim at the driver's seat and press N; I starts the engine.",
+     "Open the filler flap and fill up. Lower the lift, aim at the driver's seat, get in and turn the ignition."},
+    {Icon::Coin, "Earn and eat", "Deliveries from the depot pay for food and tuning. The map shows the way."},
+};
+
+constexpr Lesson kWrenchLessons[] = {
+    {Icon::Toolbox, "Take a wrench", "Flip both latches with E and the lid opens. Click a wrench: any of them fits.",
+     "Flip both latches and the lid opens. Take a wrench: any of them fits."},
+    {Icon::Target, "Go close", "With the wrench in hand, aim at a part with a marker and press E.",
+     "With the wrench in hand, aim at a part with a marker and tap the big button."},
+    {Icon::Wrench, "Turn every bolt", "Click each bolt once. To free your hands, drop the wrench with F.",
+     "Tap each bolt once. To free your hands, drop the wrench."},
+};
+
+constexpr int kColumns = 3;
+constexpr Vec2 kLessonSize{360, 204}, kLessonGap{12, 12};
+
+Object& BuildLessons(DisplayWork& work, const std::string& title, std::span<const Lesson> lessons) {
+    const Vec2 grid = Vec2(kColumns, lessons.size() / kColumns) * (kLessonSize + kLessonGap);
+    const Window window = work.AddWindow(work.windows, title, grid + Vec2(48, 196));
+    Object& cards = NewWidget("Lessons", window.body, Across(0, 0));
+    cards.Add<GridArranger>(kLessonSize, kLessonGap);
+    for (const Lesson& lesson : lessons) {
+        Object& card = Panel(cards, Filling(), kCard);
+        Object& disc = Patch(card, Pinned(Anchor::kTopLeft, {16, -16}, {52, 52}), kAccent).Owner();
+        Picture(disc, Filling(10), lesson.icon, kDarkText);
+        Caption(card, Pinned(Anchor::kTopLeft, {82, -16}, {264, 52}), lesson.title, {24, kText, true, Align::Left});
+        Caption(card, Filling(18, 80, 16, 14), work.ByScheme(lesson.onTouch, lesson.onDesktop),
+                {21, Blend(kText, kMutedText, 0.45f), false, Align::TopLeft, true});
+    }
+    Button& done = TextButton(window.body, Pinned(Anchor::kBottom, {0, -8}, {300, 76}), "Got it", window.close.onClick,
+                              Tone::Primary);
+    if (!work.touch) GiveKey(done, Key::Enter);
+    return window.root;
+}
+
+/// A pin whose tip is its origin, with the number on its +Z side.
+FollowSpriteToPlayer& BuildPointer() {
+    constexpr float kRadius = 0.12f, kHeight = 0.27f;
+    const Shape head = Shapes::Cylinder(kRadius, 0.01f, 28).Along(kForward).At({0, kHeight, 0});
+    const Shape tip = Shapes::Extrude({{0, 0.06f}, {0.098f, 0.2f}, {-0.098f, 0.2f}}, 0.01f);
+    Object& pin = NewObject("Tutorial pointer");
+    Show(pin, (head + tip).With({kAccent}), NewMaterial({.name = "Pointer", .shading = Shading::Flat}));
+    Outline& outline = pin.Add<Outline>();
+    outline.colour = kText;
+    outline.width = 3;
+
+    TextView& number = NewObject("Number", &pin, {0, kHeight, 0.012f}).Add<TextView>();
+    number.colour = kDarkText;
+    number.height = 0.2f;
+    number.maxWidth = 1.6f * kRadius;
+    FollowSpriteToPlayer& pointer = pin.Add<FollowSpriteToPlayer>();
+    pointer.text = number;
+    return pointer;
+}
+
+void AddFirstAdvice(DisplayWork& work, Ref<FollowSpriteToPlayer> pointer) {
+    const std::string_view take = work.ByScheme("Walk to the numbered part, aim at it and tap Take",
+                                                "Walk to the numbered part, aim at it and click");
+    const std::string_view fit = work.ByScheme("Carry it to the car, aim at its ghost and tap Install",
+                                               "Carry it to the car, aim at its ghost and press E");
+    AddNotice(work.walking, Pinned(Anchor::kTop, {0, -100}, {0, 44}), Icon::Info,
+              [=, player = work.player.radar]() -> std::string_view {
+                  if (!pointer->IsRunning() || pointer->rewardTutor || pointer->text->text.empty()) return "";
+                  if (player->TakenInstruments() || player->TakenCargo()) return "";
+                  return player->TakenDetail() ? fit : take;
+              });
+}
+
+}  // namespace
+
+Object& BuildTutorial(DisplayWork& work) {
+    FollowSpriteToPlayer& pointer = BuildPointer();
+    pointer.tutor = work.tutorialTargets;
+    pointer.tutorUI = BuildLessons(work, "How to build your car", kWorkshopLessons);
+    work.offers.tutorial = pointer;
+    AddFirstAdvice(work, pointer);
+    NewObject("Tutorial panels").Add<TutorialPanels>().TutorGayki =
+        BuildLessons(work, "Wrenches and bolts", kWrenchLessons);
+    return *pointer.tutorUI;
+}
