@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "platform/scene.h"
+#include "scenes/car_scene.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ void AddScenes(const GameOptions& options) {
 
     world.AddScene("Menu", BuildNothing);
 
-    world.AddScene("Game", BuildNothing);
-    world.AddScene("Game_Vandrel", BuildNothing);
+    world.AddScene("Game", [options] { return BuildCarScene(CarDesign::Z19, options.touch); });
+    world.AddScene("Game_Vandrel", [options] { return BuildCarScene(CarDesign::Vandrel, options.touch); });
 
     world.AddScene("Constructor", BuildNothing);
 }

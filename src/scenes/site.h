@@ -40,7 +40,7 @@ inline constexpr std::array kDeliveryPlots{
 };
 /// As the road signs call them. The ring road passes the first to its north, the second to its east and the third to
 /// its south.
-inline constexpr std::array kDeliveryNames{"Building site", "Farm", "Sawmill"};
+inline constexpr std::array kDeliveryNames{"Diner", "Farm", "Sawmill"};
 
 inline constexpr Vec3 kLake{0, kGround, 140};
 

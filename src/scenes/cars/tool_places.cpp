@@ -29,8 +29,7 @@ Object& NewPlace(Object& parent, const std::string& name, std::string_view tag, 
     marker.NameObject = name;
     marker.meshRenders = {place.Add<MeshView>(ghost)};
     marker.ghostMaterialDefault = Materials::Ghost();
-    marker.ghostMaterialAiming =
-        The<Assets>().Shared({.name = "Aimed place", .shading = Shading::Ghost, .colour = Colour::Hex(0x4df07a, 0.6f)});
+    marker.ghostMaterialAiming = Materials::AimedGhost();
     marker.SwitchMaterial(true);
     return place;
 }

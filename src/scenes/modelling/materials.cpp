@@ -12,6 +12,11 @@ MaterialPtr Ghost() {
     return The<Assets>().Shared({.name = "Ghost", .shading = Shading::Ghost, .colour = Colour::Hex(0x4fe07a, 0.45f)});
 }
 
+MaterialPtr AimedGhost() {
+    return The<Assets>().Shared(
+        {.name = "Aimed ghost", .shading = Shading::Ghost, .colour = Colour::Hex(0x4df07a, 0.6f)});
+}
+
 MaterialPtr FailureGhost() {
     return The<Assets>().Shared(
         {.name = "Failure ghost", .shading = Shading::Ghost, .colour = Colour::Hex(0xf0483c, 0.4f)});

@@ -18,6 +18,8 @@ MaterialPtr Plain();
 MaterialPtr Glass();
 /// Marks where a part may go.
 MaterialPtr Ghost();
+/// The same, while it is aimed at.
+MaterialPtr AimedGhost();
 /// Marks what has to be fitted first.
 MaterialPtr FailureGhost();
 /// A coat of paint from the spray can with that colour id, 1 to 8.

@@ -2,8 +2,8 @@
 
 TextTable OutdoorTexts() {
     static constexpr Translation kTexts[] = {
-        {"Building site", "Стройка"}, {"Depot", "Склад"},  {"Farm", "Ферма"}, {"Garage", "Гараж"}, {"Lake", "Озеро"},
-        {"Sawmill", "Лесопилка"},     {"Shop", "Магазин"},
+        {"Diner", "Кафе"}, {"Depot", "Склад"},       {"Farm", "Ферма"},   {"Garage", "Гараж"},
+        {"Lake", "Озеро"}, {"Sawmill", "Лесопилка"}, {"Shop", "Магазин"},
     };
     return kTexts;
 }
