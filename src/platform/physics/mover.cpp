@@ -8,8 +8,6 @@ constexpr double kRestingSpeed = 0.02;        ///< m/s
 constexpr double kRestingSpin = 0.05;         ///< rad/s
 /// Metres in one step, beyond which a kinematic body has been put somewhere rather than moved there.
 constexpr double kLongestStride = 0.5;
-/// Metres in one step, below which a body passes through nothing.
-constexpr double kSafeStride = 0.005;
 
 /// 1 on each axis that is free, 0 on the others. `first` is the flag of the X axis.
 btVector3 FreeAxes(Frozen frozen, Frozen first) {
@@ -189,7 +187,7 @@ void Mover::ApplyMotion() {
     solid_.applyTorque(ToBullet(motion.torque) - lever.cross(ToBullet(motion.placedForce)));
 }
 
-void Mover::Conclude(Colliders& colliders) {
+void Mover::Conclude(const BarrierFinder& findBarrier) {
     if (!IsDynamic()) {
         if (before_ == after_) return;
         solid_.setCenterOfMassTransform(PoseOf(Owner()) * Shift(centre_));
@@ -202,7 +200,7 @@ void Mover::Conclude(Colliders& colliders) {
     // Being pressed out of an overlap moves a body without giving it speed.
     const double stride = centreBefore_.distance(solid_.getWorldTransform().getOrigin());
     if (stride > kRestingSpeed * kStepTime) Wake();
-    if (stride > kSafeStride && body_.collisionMode == CollisionMode::Continuous) StopAtThinThings(colliders);
+    if (stride > core_ / 4 && body_.collisionMode == CollisionMode::Continuous) StopAtThinThings(findBarrier);
 
     const btTransform pose = solid_.getWorldTransform() * FromObject();
     after_ = {FromBullet(pose.getOrigin()), FromBullet(pose.getRotation())};
@@ -211,17 +209,12 @@ void Mover::Conclude(Colliders& colliders) {
 }
 
 // While its core stays on the near side of a surface, the contacts press the rest of the body back out.
-void Mover::StopAtThinThings(Colliders& colliders) {
+void Mover::StopAtThinThings(const BarrierFinder& findBarrier) {
     if (parts_.empty()) return;
     btTransform pose = solid_.getWorldTransform();
     const btVector3 stride = pose.getOrigin() - centreBefore_;
-    const auto standsStill = [&](const PlacedShape& shape) {
-        if (shape.carried || !shape.body) return !shape.carried;
-        return shape.body->kinematic && !shape.body->Owner().IsWithin(Owner());
-    };
-    const std::optional<RayHit> hit =
-        colliders.Cast({FromBullet(centreBefore_), FromBullet(stride.normalized())},
-                       static_cast<float>(stride.length()) + core_, Colliders::Kinds::Solids, standsStill);
+    const std::optional<RayHit> hit = findBarrier({FromBullet(centreBefore_), FromBullet(stride.normalized())},
+                                                  static_cast<float>(stride.length()) + core_);
     if (!hit) return;
     const btVector3 normal = ToBullet(hit->normal);
     const double excess = std::min(core_ - normal.dot(pose.getOrigin() - ToBullet(hit->point)), -normal.dot(stride));

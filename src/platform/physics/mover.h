@@ -14,6 +14,8 @@ RigidBody* RunningBodyAbove(const Object& object);
 /// A running RigidBody as the solver has it. Bullet's frame sits at the centre of mass, the object's at its origin.
 class Mover {
 public:
+    using BarrierFinder = std::function<std::optional<RayHit>(const Ray&, float reach)>;
+
     static Mover* Of(const RigidBody* body) { return body ? body->mover_.value : nullptr; }
     static Mover* Of(const btCollisionObject& solid);
 
@@ -51,8 +53,8 @@ public:
     bool Prepare();
     /// Whether it has just begun to fall or collide in a new way.
     bool IsFresh() const { return fresh_; }
-    /// Takes over the solver's result.
-    void Conclude(Colliders& colliders);
+    /// Takes over the solver's result. `findBarrier` casts a ray at what stands still and would stop this body.
+    void Conclude(const BarrierFinder& findBarrier);
     /// Poses the object, `share` of the way through the last step.
     void Pose(float share);
     /// The object was moved; `bySolver` when Pose did it, to this body or one above.
@@ -86,7 +88,7 @@ private:
     void Teleport();
     void FollowObject();
     void ApplyMotion();
-    void StopAtThinThings(Colliders& colliders);
+    void StopAtThinThings(const BarrierFinder& findBarrier);
 
     RigidBody& body_;
     btDynamicsWorld& world_;

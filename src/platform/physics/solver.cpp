@@ -20,9 +20,11 @@ public:
     using Pair = std::pair<const btCollisionObject*, const btCollisionObject*>;
 
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-        return btCollisionDispatcher::needsCollision(a, b) && !Rides(*a, *b) && !Rides(*b, *a) &&
-               std::ranges::none_of(excused_,
-                                    [&](const Pair& pair) { return pair == Pair(a, b) || pair == Pair(b, a); });
+        return btCollisionDispatcher::needsCollision(a, b) && MayCollide(*a, *b);
+    }
+    bool MayCollide(const btCollisionObject& a, const btCollisionObject& b) const {
+        const auto isExcuse = [&](const Pair& pair) { return pair == Pair(&a, &b) || pair == Pair(&b, &a); };
+        return !Rides(a, b) && !Rides(b, a) && std::ranges::none_of(excused_, isExcuse);
     }
 
     /// Lets the two pass through each other until they have come clear.
@@ -66,6 +68,7 @@ class Solver::Engine {
 public:
     Engine() {
         gDeactivationTime = 0.5;
+        configuration.setConvexConvexMultipointIterations();  // A face that lands on a triangle gets several contacts.
         world.setGravity({0, -kGravity, 0});
         world.setForceUpdateAllAabbs(false);
         btContactSolverInfo& settings = world.getSolverInfo();
@@ -220,7 +223,20 @@ void Solver::PrepareJoints() {
 
 void Solver::Solve() {
     engine_->world.stepSimulation(kStepTime, 0);
-    for (const auto& mover : movers_) mover->Conclude(colliders_);
+    for (const auto& mover : movers_) {
+        mover->Conclude([&](const Ray& ray, float reach) {
+            return colliders_.Cast(ray, reach, Colliders::Kinds::Solids,
+                                   [&](const PlacedShape& shape) { return IsBarrier(shape, *mover); });
+        });
+    }
+}
+
+bool Solver::IsBarrier(const PlacedShape& shape, Mover& mover) const {
+    const auto found = roles_.find(&shape);
+    if (found == roles_.end()) return false;
+    const Role& role = found->second;
+    const btCollisionObject& solid = role.mover ? role.mover->Solid() : *role.fixture;
+    return solid.isStaticOrKinematicObject() && engine_->dispatcher.MayCollide(solid, mover.Solid());
 }
 
 void Solver::Pose(float share) {

@@ -57,6 +57,7 @@ private:
     void WakeAround(const Bounds& region, const Mover* except = nullptr);
     void ExcuseFromHeavyBodies(const PlacedShape& shape, const btCollisionObject& solid, float mass, float gap);
     void PrepareJoints();
+    bool IsBarrier(const PlacedShape& shape, Mover& mover) const;
 
     Colliders& colliders_;
     std::unique_ptr<Engine> engine_;

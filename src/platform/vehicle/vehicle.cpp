@@ -15,7 +15,7 @@ constexpr float kRollingDrag = 0.12f, kEngineDrag = 0.6f;  // m/s²
 constexpr float kHoldingTorque = 4000;                     // N·m on each wheel.
 constexpr float kPedalSpeed = 5;                           // Full strokes a second.
 constexpr float kSteeringSpeed = 3, kCentringSpeed = 5;    // Full locks a second.
-constexpr float kSlipAllowance = 0.6f;                     // Degrees of lock that the front tyres' slip uses up.
+constexpr float kSlipAllowance = 1.4f;                     // Degrees of lock that the front tyres' slip uses up.
 
 /// The torque that a tyre can take and still grip, with something in hand for cornering: this is what keeps the wheels
 /// from spinning and locking.
