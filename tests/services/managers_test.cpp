@@ -1,0 +1,122 @@
+#include "platform/rendering.h"
+#include "platform/ui.h"
+#include "services/level_manager.h"
+#include "services/services_test.h"
+#include "services/settings_manager.h"
+#include "services/settings_window.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+using Managers = ServicesTest;
+
+TEST_F(Managers, MoneyChangesOnlyBySoundAmountsAndReachesTheDiskAtOnce) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    MoneyManager& money = *MoneyManager::Instance;
+    int changes = 0;
+    MoneyManager::onChangeMoneyValue.Subscribe(money, [&] { ++changes; });
+
+    money.AddMoneyValue(50);
+    for (const int unsound : {0, -5}) money.AddMoneyValue(unsound);
+    for (const int unsound : {0, -5, 51}) money.SubstractMoneyValue(unsound);
+    EXPECT_EQ(MoneyManager::Balance(), 50);
+    money.SubstractMoneyValue(50);
+    EXPECT_EQ(MoneyManager::Balance(), 0);
+    EXPECT_EQ(changes, 2);
+
+    money.AddMoneyValue(kMost - 1);
+    money.AddMoneyValue(100);
+    Restart();
+    EXPECT_EQ(MoneyManager::Balance(), kMost);
+}
+
+TEST_F(Managers, OfferEndsThreeHoursAfterTheVeryFirstStart) {
+    const std::string end = ToLocalText(CalendarNow() + std::chrono::hours(3));
+    const MoneyManager* first = MoneyManager::Instance;
+    RunSeconds(5);
+    New<MoneyManager>();
+    RunFrames();
+    EXPECT_EQ(The<Preferences>().Text("SaleVandrelTimer"), end);
+    EXPECT_EQ(MoneyManager::Instance.Get(), first);
+}
+
+TEST_F(Managers, SettingsStartFromTheirDefaultsAndApplyEachMode) {
+    world->SetScreenSize({1920, 1082});
+    auto& settings = New<SettingsManager>();
+    RunFrames();
+    EXPECT_EQ(The<Graphics>().Resolution(), Int2(1440, 810));
+    EXPECT_EQ(The<Graphics>().frameRateCap, 30);
+    for (const auto& [key, value] : {std::pair{"ScreenRes", 1}, {"Graph", 1}, {"FPS", 0}, {"Language", 0}}) {
+        EXPECT_EQ(The<Preferences>().Int(key, -1), value) << key;
+    }
+    EXPECT_EQ(The<Preferences>().Float("CameraSens"), 0.5f);
+
+    for (const auto& [mode, size, cap] : {std::tuple{0, Int2(960, 541), 30},
+                                          {2, Int2(1920, 1082), 0},
+                                          {7, Int2(1920, 1082), 30},
+                                          {1, Int2(1440, 810), 60}}) {
+        settings.SetResolution(mode, false);
+        settings.SetFPS(mode, false);
+        EXPECT_EQ(The<Graphics>().Resolution(), size);
+        EXPECT_EQ(The<Graphics>().frameRateCap, cap);
+    }
+}
+
+TEST_F(Managers, StoredChoiceOutOfRangeFallsBackToTheDefault) {
+    The<Preferences>().StoreInt("Graph", 9);
+    The<Preferences>().StoreInt("FPS", 2);
+    New<SettingsManager>();
+    auto& window = New<SettingsWindow>();
+    window.SensSlider = New<Slider>();
+    window.SliderValue = New<Label>();
+    for (int i = 0; i < 3; ++i) {
+        window.GraphToggles.emplace_back(New<Toggle>());
+        window.FPSToggles.emplace_back(New<Toggle>());
+    }
+    RunFrames();
+    EXPECT_EQ(The<Graphics>().Quality(), 1);
+    EXPECT_TRUE(window.GraphToggles[1]->IsOn());
+    EXPECT_TRUE(window.FPSToggles[2]->IsOn());
+    EXPECT_EQ(window.SliderValue->text, "0.5");
+}
+
+TEST_F(Managers, FailingOrAbsentAnalyticsNeverReachesTheCaller) {
+    struct Failing : RecordedAnalytics {
+        void Report(const std::string&, const Parameters&) override { throw std::runtime_error("offline"); }
+    };
+    const LogCapture log;
+    The<Analytics>().service = nullptr;
+    AnalyticsManager::Instance->ReportEvent("Start Engine");
+    The<Analytics>().service = std::make_unique<Failing>();
+    AnalyticsManager::Instance->ReportEvent("DetailInstalled", "DetailName", "Hood");
+    EXPECT_THAT(log.debug, ElementsAre("Error report event lumora offline"));
+}
+
+TEST_F(Managers, LoaderShowsTrueProgressAndOutlivesItsSceneUntilItsAdvert) {
+    world->AddScene("Next", []() -> SceneBuild {
+        co_yield 0.456f;
+        co_yield 0.999f;
+    });
+    const Ref<LevelManager> loader = New<LevelManager>();
+    loader->canvas = NewObject("screen", &loader->Owner());
+    loader->slider_procces = loader->canvas->Add<Slider>();
+    loader->proc_zagruzki = loader->canvas->Add<Label>();
+    loader->canvas->SetActive(false);
+
+    const LogCapture log;
+    loader->LoadLevel("Nowhere", false);
+    EXPECT_FALSE(loader->canvas->IsActive());
+
+    loader->LoadLevel("Next", true);
+    std::set<std::string> shown;
+    for (; loader->canvas->IsActive(); RunFrames()) shown.insert(loader->proc_zagruzki->text);
+    EXPECT_THAT(shown, ElementsAre("0 %", "45 %", "99 %"));
+    EXPECT_EQ(world->SceneName(), "Next");
+    EXPECT_THAT(Advertiser().shown, testing::IsEmpty());
+    RunSeconds(0.15f);
+    EXPECT_THAT(Advertiser().shown, ElementsAre(AdvertKind::Interstitial));
+    EXPECT_FALSE(loader);
+}
+
+}  // namespace

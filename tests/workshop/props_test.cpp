@@ -1,0 +1,49 @@
+#include "workshop/bezier.h"
+#include "workshop/details_van_porydok.h"
+#include "workshop/garage_door.h"
+#include "workshop/workshop_test.h"
+
+namespace {
+
+using Props = WorkshopTest;
+
+TEST_F(Props, GarageDoorOpensOnlyFromNearbyAndOnlyOnce) {
+    Object& area = NewArea(kHere);
+    auto& player = area.Add<ClipPlayer>();
+    player.clips["Open"] = {};
+    auto& door = area.Add<GarageDoor>();
+    door.MessageUI = NewObject("prompt");
+    Object& visitor = NewBox(kAway);
+    RunFrames();
+    door.OpenDoor();
+    EXPECT_FALSE(player.IsPlaying() || door.MessageUI->IsActive());
+
+    Carry(visitor, kHere);
+    EXPECT_TRUE(door.MessageUI->IsActive());
+    door.OpenDoor();
+    EXPECT_TRUE(player.IsPlaying());
+    for (const Vec3 position : {kAway, kHere}) Carry(visitor, position);
+    door.OpenDoor();
+    EXPECT_FALSE(player.IsPlaying() || door.MessageUI->IsActive());
+}
+
+TEST_F(Props, VanRevealsItsLastPartFirstAndGoesOnAfterBeingHidden) {
+    auto& van = New<DetailsVanPorydok>();
+    van.part = {NewObject("roof"), NewObject("door"), NewObject("wheel")};
+    RunSeconds(0.3f);
+    EXPECT_TRUE(van.part[2]->IsActive());
+    EXPECT_FALSE(van.part[1]->IsActive());
+    van.Owner().SetActive(false);
+    van.Owner().SetActive(true);
+    RunSeconds(0.45f);
+    EXPECT_TRUE(van.part[0]->IsActive());
+}
+
+TEST(BezierCurve, PassesThroughItsEndsAndStopsThere) {
+    const auto at = [](float t) { return Bezier::GetPoint(kZero, kUp, kUp + kRight, kRight, t); };
+    EXPECT_EQ(at(-1), kZero);
+    EXPECT_THAT(at(0.5f), IsNear({0.5f, 0.75f, 0}));
+    EXPECT_EQ(at(2), kRight);
+}
+
+}  // namespace
