@@ -5,8 +5,8 @@
 
 namespace Bodywork {
 
-/// Half the gap between two panels.
-inline constexpr float kSeam = 0.0035f;
+/// Half the gap between two panels: wider than on a real car, so that it still shows as a line from a few metres.
+inline constexpr float kSeam = 0.005f;
 
 /// The smooth outside of a design, before it is cut into panels, and the lines it is cut along.
 struct Form : Design {

@@ -27,8 +27,7 @@ Shape AlongRocker(const Form& form, const Contour& section, float endScale) {
 }
 
 Shape SillCover(const Form& form) {
-    return AlongRocker(form, {{0, -0.006f}, {0.025f, -0.004f}, {0.052f, 0.07f}, {0.025f, 0.075f}}, 1)
-               .With(kBlackPlastic) +
+    return AlongRocker(form, {{0, -0.006f}, {0.025f, -0.004f}, {0.052f, 0.07f}, {0.025f, 0.075f}}, 1).With(kBlackTrim) +
            AlongRocker(form, {{0.03f, 0.068f}, {0.058f, 0.068f}, {0.064f, 0.08f}, {0.055f, 0.092f}, {0.035f, 0.092f}},
                        1)
                .With(form.brightwork);
