@@ -1,7 +1,9 @@
 #include "platform/audio/sound_device.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
-#include <cstdlib>
 
 namespace {
 
@@ -10,11 +12,21 @@ constexpr float kFullVolumeDistance = 6;  // m
 /// OpenAL's space is right-handed.
 Vec3 Mirrored(Vec3 vector) { return {vector.x, vector.y, -vector.z}; }
 
+/// The system's sound libraries print a page of complaints about a missing device. We report it in one line.
+ALCdevice* OpenQuietly() {
+    const int terminal = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    close(nowhere);
+    return device;
+}
+
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::Open() {
-    setenv("ALSOFT_LOGLEVEL", "0", 0);  // A missing device is reported once, by us.
-    ALCdevice* device = alcOpenDevice(nullptr);
+    ALCdevice* device = OpenQuietly();
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, nullptr);
     if (!context) {

@@ -78,7 +78,7 @@ void BuildPlayButtons(GarageMenu& garageMenu, Object& column, Object& vanCard) {
 void BuildColourChoice(GarageMenu& menu, Object& canvas) {
     constexpr float kSwatch = 72, kPitch = 80;
     const Vec2 size{kPitch * kCarColours.size() + 16, kSwatch + 20};
-    Object& row = Panel(canvas, Pinned(Anchor::kBottom, {kColumnWidth / 2, kInset}, size), kGlass, kRound);
+    Object& row = Panel(canvas, Pinned(Anchor::kBottom, {kColumnWidth / 2, kInset}, size), kWindow, kRound);
     auto& group = row.Add<ToggleGroup>();
     for (int index = 0; index < std::ssize(kCarColours); ++index) {
         Object& swatch = NewWidget(fmt::format("Colour {}", index), row,
@@ -97,7 +97,7 @@ void BuildColourChoice(GarageMenu& menu, Object& canvas) {
 }
 
 void BuildBalance(Object& canvas) {
-    Object& pill = Panel(canvas, Pinned(Anchor::kTopRight, {-kInset, -kInset}, {170, 56}), kGlass, kRound);
+    Object& pill = Panel(canvas, Pinned(Anchor::kTopRight, {-kInset, -kInset}, {170, 56}), kWindow, kRound);
     Picture(pill, Pinned(Anchor::kLeft, {12, 0}, {34, 34}), Icon::Coin, kAccent);
     Readout(pill, Filling(52, 4, 20, 4), "", {26, kText, true, Align::Right}).Owner().Add<BalanceReadout>();
 }
@@ -107,8 +107,7 @@ void BuildBalance(Object& canvas) {
 void BuildMenuScreen(GarageMenu& menu) {
     Object& canvas = NewCanvas("Menu screen", kDisplayOrder).Owner();
     Object& windows = NewCanvas("Menu windows", kWindowOrder).Owner();
-    Object& column =
-        Panel(canvas, Pinned(Anchor::kLeft, {kInset, 0}, {kColumnWidth, 672}), kWindow.WithOpacity(0.88f), 22);
+    Object& column = Panel(canvas, Pinned(Anchor::kLeft, {kInset, 0}, {kColumnWidth, 672}), kWindow, 22);
     BuildTitle(column);
 
     menu.carToggles = ToggleRow(column, Across(132, kRowHeight, kInset), {menu.cars[0].name, menu.cars[1].name});

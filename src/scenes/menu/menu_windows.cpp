@@ -50,8 +50,7 @@ void BuildPurchaseWindow(GarageMenu& menu, Object& canvas) {
 
 /// A card in the corner, which keeps nobody from playing.
 void BuildNewCarPanel(GarageMenu& menu, Object& canvas) {
-    const Ref<Object> panel =
-        Panel(canvas, Pinned(Anchor::kTopRight, {-24, -92}, {400, 96}), kWindow.WithOpacity(0.88f));
+    const Ref<Object> panel = Panel(canvas, Pinned(Anchor::kTopRight, {-24, -92}, {400, 96}), kWindow);
     panel->name = "New car";
     panel->SetActive(false);
     panel->Add<Button>([panel, van = menu.carToggles[1]] {

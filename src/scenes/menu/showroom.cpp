@@ -12,7 +12,7 @@ namespace {
 
 // The camera looks along +Z at a turntable on the origin.
 constexpr float kHalfWidth = 12, kBackWall = 5.5f, kFrontWall = -9, kHeight = 6;
-constexpr float kTableRadius = 2.95f, kTableHeight = 0.1f;
+constexpr float kTableRadius = 2.7f, kTableHeight = 0.1f;
 constexpr float kSecondsPerTurn = 50;
 
 constexpr Surface kWall = Matt(0x2f3b4a);
@@ -84,12 +84,12 @@ void BuildRoom() {
     room += Cylinder(kTableRadius + 0.12f, 0.05f, 64).With(Lamp(0xffb84d)).At({0, 0.025f, 0});
     NewModel("Showroom", room).Add<ColliderBox>(Vec3{2 * kHalfWidth, 1, 30}, Vec3{0, -0.5f, 0});
 
-    auto& sign = NewObject("Sign", nullptr, {1.8f, 2.35f, kBackWall - 0.03f}, {0, 180, 0}).Add<TextView>();
+    auto& sign = NewObject("Sign", nullptr, {-2.35f, 2.75f, kBackWall - 0.03f}, {0, 180, 0}).Add<TextView>();
     sign.text = "Built by hand";
     sign.localised = true;
     sign.colour = kCream.colour;
     sign.height = 0.62f;
-    sign.maxWidth = 3.3f;
+    sign.maxWidth = 2.9f;
 }
 
 /// Answers the object on which the cars stand.
@@ -111,7 +111,7 @@ Refs<Object> DropStack(const Shape& shape, bool shown) {
     const float pitch = mesh->bounds.Size().y + 0.15f;
     Refs<Object> stack;
     for (int i = 0; i < 3; ++i) {
-        Object& prop = NewObject("Prop", nullptr, {3.5f + 0.03f * i, pitch * (i + 1), 2.6f}, {0, 14.f * i, 0});
+        Object& prop = NewObject("Prop", nullptr, {3.0f + 0.03f * i, pitch * (i + 1), 3.1f}, {0, 14.f * i, 0});
         prop.SetActive(shown);
         Show(prop, mesh);
         prop.Add<ColliderBox>(mesh->bounds);
@@ -125,8 +125,8 @@ Refs<Object> DropStack(const Shape& shape, bool shown) {
 
 void BuildShowroom(GarageMenu& menu) {
     BuildRoom();
-    Object& eye = NewObject("Camera", nullptr, {-1.15f, 1.75f, -7.4f});
-    eye.Face({-1.3f, 0.72f, 0});
+    Object& eye = NewObject("Camera", nullptr, {-0.9f, 1.6f, -6.5f});
+    eye.Face({-1.2f, 0.72f, 0});
     eye.Add<Camera>().viewAngle = 36;
 
     Object& table = BuildTurntable();
