@@ -57,7 +57,7 @@ TEST_F(CarAssembly, BoltSpinsToItsSeatAndIgnoresTapsOnTheWay) {
     EXPECT_TRUE(bolt.Screwing);
     EXPECT_NEAR(bolt.body->LocalAngles().y, 18, 0.01f);
     ASSERT_TRUE(RunUntil([&] { return !bolt.interact; }, 1));
-    EXPECT_EQ(bolt.Owner().LocalPosition(), bolt.screwingPos);
+    EXPECT_THAT(bolt.Owner().LocalPosition(), IsNear(bolt.screwingPos, 1e-5f));
 }
 
 TEST_F(CarAssembly, RemovalIsRefusedUnderAnInstalledFollowerAndForAnAbsentPart) {

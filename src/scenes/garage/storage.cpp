@@ -16,9 +16,9 @@ namespace {
 
 constexpr float kBayWidth = 2.4f, kRackDepth = 0.86f, kUpright = 0.06f, kBoard = 0.05f;
 /// The boards' tops. The last one is out of reach, and only holds cartons.
-constexpr std::array kLevels{0.16f, 0.7f, 1.22f, 2.2f};
+constexpr std::array kLevels{0.13f, 0.54f, 0.95f, 1.36f, 2.2f};
 /// The order in which a bay is filled. Only the upper level takes tall parts.
-constexpr std::array kFillingOrder{2, 1, 0};
+constexpr std::array kFillingOrder{2, 1, 3, 0};
 constexpr float kGap = 0.1f;        ///< The least room between neighbours.
 constexpr float kSmallPart = 0.3f;  ///< What is shorter than this goes in a box.
 constexpr float kBoxMargin = 0.12f;
@@ -35,7 +35,9 @@ struct Shelf {
 };
 
 bool IsSmall(const LoosePart& part) { return part.size.x < kSmallPart && part.size.y < kSmallPart; }
-bool IsPanel(const LoosePart& part) { return part.size.z > 0.72f && part.size.y < 0.45f * part.size.z; }
+bool IsPanel(const LoosePart& part) {
+    return part.size.x > 0.97f && part.size.z > 0.74f && part.size.y < 0.45f * part.size.z;
+}
 float WidthOnShelf(const LoosePart& part) { return part.size.x + (IsSmall(part) ? kBoxMargin : 0); }
 
 /// Turned flat on the floor so that what is up on the car points to -Z, and so comes out on top when it leans.
@@ -97,7 +99,7 @@ Fixture RackBay() {
     Shape side = Standing({kUpright, kHeight, kUpright}, kFrame)
                      .At({kSide, 0, kUpright / 2})
                      .Repeated(2, {0, 0, kRackDepth - kUpright});
-    side += Beam({kSide, kLevels[2], 0.03f}, {kSide, kLevels[3] - kBoard, kRackDepth - 0.03f}, {0.025f, 0.025f})
+    side += Beam({kSide, kLevels[3], 0.03f}, {kSide, kLevels[4] - kBoard, kRackDepth - 0.03f}, {0.025f, 0.025f})
                 .With(kFrame);
     bay.shape = side.Paired();
     for (const float level : kLevels) {
@@ -159,8 +161,8 @@ Shelf BuildPanelStand(Premises& garage, const Spot& spot, float length) {
 }
 
 void BuildPanelStands(Premises& garage, const std::vector<LoosePart>& panels) {
-    std::vector stands{BuildPanelStand(garage, {{kEast, 0, -1.4f}, kOnEastWall}, 9)};
-    stands.push_back(BuildPanelStand(garage, {{5.6f, 0, kNorth}, kOnNorthWall}, 4.6f));
+    std::vector stands{BuildPanelStand(garage, {{kEast, 0, -1.75f}, kOnEastWall}, 9.6f)};
+    stands.push_back(BuildPanelStand(garage, {{5.65f, 0, kNorth}, kOnNorthWall}, 5.2f));
     for (const LoosePart& panel : panels) Assign(stands, RightWayUp(panel));
     for (const Shelf& stand : stands) {
         Spread(stand, [&](const LoosePart& part, const Spot& place) { LeanOnWall(garage, part, place); });
