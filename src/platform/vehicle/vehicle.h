@@ -13,7 +13,8 @@ struct DrivingInput {
 };
 
 /// A car's engine, automatic gearbox, brakes and steering, on the object of its RigidBody. It obeys the Driver while
-/// it is the player's vehicle and `controllable`; otherwise it stands on its brakes.
+/// it is the player's vehicle and `controllable`; otherwise it stands on its brakes. Drive and brakes stay within what
+/// the tyres can take, and the steering narrows with speed, so that keys and buttons are enough to drive it.
 class Vehicle : public Component {
 public:
     struct Axle {
