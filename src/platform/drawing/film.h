@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/drawing/quality.h"
 #include "platform/drawing/shader.h"
 
@@ -19,12 +17,14 @@ public:
     void Show(Int2 screenSize);
 
 private:
+    void FilterEdges();
+
     Int2 size_;
     Smoothing smoothing_;
-    GlTexture picture_;
+    GlTexture picture_, smoothedPicture_;
     GlRenderbuffer depths_, samples_;
-    GlFramebuffer target_, resolved_;
-    ScreenPass enlarger_;
+    GlFramebuffer target_, smoothed_;
+    ScreenPass edgeFilter_;
 };
 
 }  // namespace Drawing

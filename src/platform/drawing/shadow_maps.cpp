@@ -15,7 +15,7 @@ constexpr std::array kSizes{0, 512, 1024};  // by Shadows
 constexpr float kSunDepth = 70;             // metres before and behind the middle of the map
 /// The sun's map moves in steps of whole texels, so that edges stay still, and of many, so that it seldom moves.
 constexpr float kStepsAcross = 16;
-constexpr float kLeastCasterTexels = 5;
+constexpr float kLeastCasterTexels = 8;
 
 Mat4 SunView(const Lighting& lighting, const Camera& camera) {
     const float radius = lighting.shadowDistance * 0.6f;

@@ -1,10 +1,20 @@
 #include "platform/window/gl_window.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 
 namespace {
 
 constexpr Int2 kLeastWindowSize{320, 200};
+
+/// Software OpenGL takes and frees megabytes in every frame. Were they handed back to the system each time, faulting
+/// them in again could take several times as long as the drawing.
+void KeepFreedMemory() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
+}
 
 template <class Handle>
 Handle OrNoGl(Handle handle) {
@@ -48,6 +58,7 @@ GlWindow::GlWindow(const std::string& title, std::optional<Int2> size, Place pla
     : video_(place),
       window_(OrNoGl(MakeWindow(title, size)), SDL_DestroyWindow),
       context_(OrNoGl(SDL_GL_CreateContext(window_.get())), SDL_GL_DeleteContext) {
+    KeepFreedMemory();
     if (place == Place::OnDisplay) SDL_SetWindowMinimumSize(Handle(), kLeastWindowSize.x, kLeastWindowSize.y);
 }
 

@@ -37,13 +37,13 @@ Shape Panel(Vec2 size, Vec3 centre, const Surface& surface) {
 }
 
 Shape WindowFrame(const Surface& shutters) {
-    return Panel({1.3f, 1.45f}, {0, 0, 0.03f}, kTrim) + Panel({0.5f, 1.23f}, {0.29f, 0, 0.06f}, kPane).Paired() +
-           Panel({0.42f, 1.45f}, {0.88f, 0, 0.03f}, shutters).Paired();
+    return Panel({1.3f, 1.45f}, {0, 0, 0.05f}, kTrim) + Panel({0.5f, 1.23f}, {0.29f, 0, 0.1f}, kPane).Paired() +
+           Panel({0.42f, 1.45f}, {0.88f, 0, 0.05f}, shutters).Paired();
 }
 
 Shape Porch(const Design& design) {
-    return Panel({1.35f, 2.25f}, {0, 1.5f, 0.03f}, kTrim) +
-           Panel({1.05f, 2.1f}, {0, 1.45f, 0.06f}, Matt(design.joinery)) +
+    return Panel({1.35f, 2.25f}, {0, 1.5f, 0.05f}, kTrim) +
+           Panel({1.05f, 2.1f}, {0, 1.45f, 0.1f}, Matt(design.joinery)) +
            Box({2.2f, 0.3f, 1.2f}).At({0, 0.13f, 0.6f}).With(kPlinth) +
            Box({2.3f, 0.1f, 1.3f}).Turned({16, 0, 0}).At({0, 2.85f, 0.6f}).With(Matt(design.roof));
 }
@@ -76,7 +76,7 @@ Shape Shell(const Design& design, float span, float length) {
     };
     shell += roof(0, 0.18f, 0.9f).With(kTrim) + roof(0.18f, 0.12f, 1.1f).With(Matt(design.roof));
     shell += Box({0.7f, 2, 0.7f}).At({half * 0.35f, ridge - 0.2f, -length * 0.2f}).With(Palette::kBrick);
-    shell += Panel({0.8f, 0.8f}, {0, eaves + 1.1f, length / 2 + 0.03f}, kPane).Paired(kForward);
+    shell += Panel({0.8f, 0.8f}, {0, eaves + 1.1f, length / 2 + 0.05f}, kPane).Paired(kForward);
     return shell + Box({span + 0.12f, kPlinthHeight, length + 0.12f}).At(kUp * kPlinthHeight / 2.f).With(kPlinth);
 }
 

@@ -14,6 +14,9 @@ using Land::Terrain;
 using Layer = Scenery::Layer;
 using Palette::Matt;
 
+/// Kept open, so that the water is seen from the yard.
+constexpr Rect kLakeView{-26, Site::kStreetZ, 52, 70};
+
 constexpr int kShades = 4;
 constexpr std::array<std::uint32_t, kShades> kNeedles{0x2f6444, 0x38714a, 0x2b5c42, 0x437a48},
     kOakLeaves{0x4f8f3c, 0x649e3e, 0x47843f, 0x7aa63c}, kBirchLeaves{0x8db94c, 0x7cb04c, 0xa5bf4a, 0xd0ae42};
@@ -90,6 +93,7 @@ std::vector<Tree> PlantTrees() {
             const float woodedness = Land::Woodedness(place);
             const Vec3 foot = Terrain::Get().PointAt(place);
             if (dice() > Blend(kLoneTreeChance, kWoodChance, woodedness) || !IsOpenGround(foot, kClearance)) continue;
+            if (kLakeView.Contains(place)) continue;
             const bool fir = dice() < 0.85f * woodedness;
             const Tree::Kind kind = fir ? Tree::Kind::Fir : dice() < 0.55f ? Tree::Kind::Oak : Tree::Kind::Birch;
             trees.push_back({foot, kind, dice.Between(0.85f, 1.4f), dice()});
