@@ -41,8 +41,9 @@ void Add(CarTable& table, const BodyRow& source) {
 
 Bolting BumperBolts(const CarTable& table, float end) {
     const float z = end > 0 ? table.Size().nose + 0.1f : table.Size().tail - 0.1f;
-    const Vec3 middle{0, Bodywork::DesignOf(table.body).bumperHeight, z};
-    return {kForward * end, Pair(middle, kRight * 0.2f), kUp * 0.25f};
+    // On the upper half of every variant, between number plate and overriders. The rear bumper sits a little higher.
+    const Vec3 middle{0, Bodywork::DesignOf(table.body).bumperHeight + (end > 0 ? 0.016f : 0.046f), z};
+    return {kForward * end, Pair(middle, kRight * 0.265f), kUp * 0.2f};
 }
 
 void AddCabin(CarTable& table) {

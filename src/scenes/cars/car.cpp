@@ -5,6 +5,7 @@
 #include "assembly/data_version_detail.h"
 #include "platform/physics.h"
 #include "player/underwater_checker.h"
+#include "scenes/cars/car_driving.h"
 #include "scenes/cars/part_copies.h"
 #include "scenes/cars/shell.h"
 #include "scenes/cars/tool_places.h"
@@ -15,15 +16,6 @@ namespace {
 
 constexpr Int2 kIconSize{160, 120};
 constexpr float kReachPastHitch = 1.3f;  ///< m
-
-/// Every mounted copy of one kind, the stock one first.
-Refs<Object> CopiesOf(const AssemblyCarOrder& registry, PartId id) {
-    Refs<Object> copies;
-    for (const auto& part : registry.details) {
-        if (part->ID == static_cast<int>(id)) copies.push_back(part->Owner());
-    }
-    return copies;
-}
 
 /// Derives every copy's prerequisites and followers, and the parts that may go on first, from the table.
 void LinkParts(const CarTable& table, AssemblyCarOrder& registry, CarSystem& system) {
@@ -43,30 +35,6 @@ void AddShell(const CarTable& table, CarSystem& system) {
     shell.layer = kIgnoreRaysLayer;
     for (const Bounds& box : Bodywork::ShellBoxes(table.body)) shell.Add<ColliderBox>(box);
     system.ignoreObj.push_back(shell);
-}
-
-/// The glow on a lamp part, which covers `share` of it around a point `offset` of its size from its middle.
-DrivingDescription::Lamp LampOn(const Refs<Object>& housings, VehicleLamp::Kind kind, Vec2 share,
-                                Vec2 offset = {0, 0}) {
-    const Object& lamp = *housings.front();
-    const Bounds& bounds = lamp.Get<MeshView>()->mesh->bounds;
-    const Vec2 size = bounds.Size();
-    const float face = lamp.LocalPosition().z > 0 ? bounds.max.z : bounds.min.z;
-    return {kind, lamp.LocalPosition() + Vec3(Vec2(bounds.Centre()) + size * offset, face), size * share, housings};
-}
-
-DrivingDescription DrivingOf(const CarTable& table, const AssemblyCarOrder& registry) {
-    using enum PartId;
-    DrivingDescription driving = table.driving;
-    driving.wheelbase = table.Size().wheelbase;
-    driving.track = table.Size().track;
-    driving.wheelRadius = table.Size().wheelRadius;
-    std::ranges::transform(std::array{FrontLeftWheel, FrontRightWheel, RearLeftWheel, RearRightWheel},
-                           driving.wheelModels.begin(), [&](PartId wheel) { return CopiesOf(registry, wheel); });
-    for (const PartId lamp : {LeftTailLamp, RightTailLamp}) {
-        driving.lamps.push_back(LampOn(CopiesOf(registry, lamp), VehicleLamp::Kind::Brake, {0.5f, 0.5f}));
-    }
-    return driving;
 }
 
 void AddToCatalogue(DataVersionDetail& catalogue, const PartModel& model, const LoosePart& variant) {

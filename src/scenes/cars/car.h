@@ -21,7 +21,7 @@ struct CarSurroundings {
     Ref<Object> markerTemplate;   ///< A bolt marker's image, carrying FollowingUIToObject.
     Ref<Object> markerContainer;  ///< The part of the display that the markers are made under.
     /// The shapes of the tools' ghosts. Jack and canister stand on their origins, the canister with its spout toward
-    /// +Z; the pistol's nozzle points along +Z.
+    /// +Z; the pistol's origin is where it meets the filler, and its nozzle points along +Z.
     MeshPtr jack, canister, pistol;
 };
 
@@ -29,7 +29,7 @@ struct CarSurroundings {
 struct LoosePart {
     enum class Use {
         OnCar,
-        BenchBase,   ///< The engine block, which the engine is built on.
+        BenchBase,   ///< The engine block, which the engine is built on. It is worked on from both sides.
         NestedBase,  ///< The cylinder head: built up on the bench too, at least 0.5 m clear of the block.
         OnBench,     ///< Goes onto one of those two.
     };

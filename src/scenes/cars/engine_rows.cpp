@@ -42,7 +42,7 @@ void AddCoolingAndBattery(CarTable& table) {
                                  .name = "Radiator",
                                  .looks = {{Mechanical::Radiator({0.56f, 0.38f}) + stays}},
                                  .after = {Fan},
-                                 .bolts = {kUp, Pair(kUp * 0.19f, kRight * 0.07f), {0, 0, 0.35f}},
+                                 .bolts = {kUp, Pair(kUp * 0.19f, kRight * 0.07f), {0, 0, -0.6f}},
                                  .need = Need::Engine}
                              .At(radiator));
     const Path hose{

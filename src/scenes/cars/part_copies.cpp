@@ -130,6 +130,7 @@ void PartCopies::AddBolts(const PartModel& model, DetailData& part) const {
         holder.SetActive(false);
         holder.layer = LayerNamed(Constance::Layers::BOLTLAYER);
         holder.SetLocalPose(seat + axis * kBoltTravel, Facing(axis) * AroundAxis(kRight, 90));
+        holder.SetLocalScale(Vec3(model.boltScale));
         holder.Add<ColliderSphere>(kBoltTapRadius).SetTrigger(true);
         auto& bolt = holder.Add<Bolt>();
         bolt.body = NewObject("Head", &holder);

@@ -36,6 +36,7 @@ void FrameBolts(PartModel& model) {
         distance = std::max({distance, needed.x, needed.y});
     }
     model.closeUp = around.Centre() + away * distance;
+    model.boltScale = std::sqrt(distance / kNearestCloseUp);
 }
 
 }  // namespace

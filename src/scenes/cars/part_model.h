@@ -23,6 +23,7 @@ struct PartModel {
     /// Where the camera stands for the close-up, and how it looks.
     Vec3 closeUp = kZero;
     Quat closeUpRotation = kNoRotation;
+    float boltScale = 1;  ///< Bolts that are seen from farther away are larger.
 
     /// A new object with nothing but its looks, at `position` of its parent's space.
     Object& Display(Object* parent, Vec3 position) const;

@@ -43,7 +43,7 @@ inline std::vector<Vec3> Pair(Vec3 centre, Vec3 reach) { return {centre - reach,
 void AddFrontAxle(CarTable& table, Colour springs);
 /// After the two axle links.
 void AddRearAxle(CarTable& table);
-/// After both axles and the rear dampers.
+/// With the brake drums; after both axles and the rear dampers.
 void AddWheels(CarTable& table, float width, const std::array<Mechanical::Rim, 3>& rims);
 
 // engine_rows.cpp

@@ -83,12 +83,6 @@ void AddRearAxle(CarTable& table) {
                                  .after = {LeftAxleLink, RightAxleLink},
                                  .bolts = {-kForward, cover, {-0.1f, -0.25f, 0}}}
                              .At({0, wheel.y, wheel.z}));
-    for (const Side& side : kSides) {
-        table.rows.push_back(side.Place({.id = side.Pick(LeftDrum, RightDrum),
-                                         .name = side.Name("brake drum"),
-                                         .looks = {{Mechanical::BrakeDrum().At(wheel)}},
-                                         .after = {RearAxle}}));
-    }
 }
 
 void AddWheels(CarTable& table, float width, const std::array<Mechanical::Rim, 3>& rims) {
@@ -104,9 +98,14 @@ void AddWheels(CarTable& table, float width, const std::array<Mechanical::Rim, 3
         row.after = {side.Pick(LeftStrut, RightStrut), side.Pick(LeftCaliper, RightCaliper)};
         table.rows.push_back(side.Place(row.At(size.WheelCentre(1, 1))));
 
+        const PartId drum = side.Pick(LeftDrum, RightDrum);
+        table.rows.push_back(side.Place({.id = drum,
+                                         .name = side.Name("brake drum"),
+                                         .looks = {{Mechanical::BrakeDrum().At(size.WheelCentre(1, -1))}},
+                                         .after = {side.Pick(LeftRearDamper, RightRearDamper)}}));
         row.id = side.Pick(RearLeftWheel, RearRightWheel);
         row.name = side.Name("rear wheel");
-        row.after = {side.Pick(LeftRearDamper, RightRearDamper), side.Pick(LeftDrum, RightDrum)};
+        row.after = {drum};
         table.rows.push_back(side.Place(row.At(size.WheelCentre(1, -1))));
     }
 }

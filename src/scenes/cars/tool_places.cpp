@@ -60,8 +60,8 @@ void AddFuelPlaces(CarSystem& car, const Bodywork::Dimensions& size, const CarSu
         const Vec3 angles{pitch, 90, 0};
         return NewPlace(root, "Fuel filler", tag, ghost, size.filler - FromAngles(angles) * spout, angles);
     };
-    const Bounds &pistol = surroundings.pistol->bounds, &canister = surroundings.canister->bounds;
-    car.pistolPlace = addAtFiller(REFUELPISTOLPLACETAG, surroundings.pistol, kForward * (pistol.max.z - 0.08f), 15);
+    const Bounds& canister = surroundings.canister->bounds;
+    car.pistolPlace = addAtFiller(REFUELPISTOLPLACETAG, surroundings.pistol, kZero, 15);
     car.pistolPlace->Add<PistolPlace>().car = car;
 
     car.canistersRefuelPlace =

@@ -19,11 +19,12 @@ void AddCoilSprungAxle(CarTable& table) {
     AddRearAxle(table);
     const Vec3 foot = seat + Vec3(0.02f, 0.035f, 0), top{foot.x, size.WellTop() - 0.005f, foot.z};
     for (const Side& side : kSides) {
-        table.rows.push_back(side.Place({.id = side.Pick(LeftRearDamper, RightRearDamper),
-                                         .name = side.Name("rear strut"),
-                                         .looks = {{Mechanical::Strut(foot, top, kSprings)}},
-                                         .after = {RearAxle},
-                                         .bolts = {kRight, Pair(foot + kUp * 0.072f, kUp * 0.024f), {0, 0.6f, 0.2f}}}));
+        table.rows.push_back(
+            side.Place({.id = side.Pick(LeftRearDamper, RightRearDamper),
+                        .name = side.Name("rear strut"),
+                        .looks = {{Mechanical::Strut(foot, top, kSprings)}},
+                        .after = {RearAxle},
+                        .bolts = {kRight, Pair(foot + kUp * 0.072f, kUp * 0.024f), {0, 0.2f, 0.25f}}}));
     }
 }
 

@@ -98,9 +98,9 @@ Shape RearAxle(float halfLength) {
 }
 
 Shape Subframe(float halfWidth) {
-    const Shape rail = BevelledBox({0.07f, 0.075f, 0.72f}, 0.01f).At({halfWidth, 0.01f, 0}) +
+    const Shape rail = BevelledBox({0.07f, 0.075f, 0.5f}, 0.01f).At({halfWidth, 0.01f, 0.11f}) +
                        Beam({halfWidth, 0.03f, 0.32f}, {halfWidth + 0.04f, 0.24f, 0.36f}, {0.05f, 0.05f}) +
-                       Beam({halfWidth, 0.03f, -0.32f}, {halfWidth + 0.04f, 0.24f, -0.36f}, {0.05f, 0.05f});
+                       Beam({halfWidth, 0.015f, -0.115f}, {halfWidth + 0.05f, 0.25f, -0.36f}, {0.06f, 0.06f});
     const Shape tower = Beam({halfWidth, 0.03f, 0.03f}, {0.175f, 0.185f, 0.03f}, {0.07f, 0.035f});
     const Shape mount = Rod({0.18f, 0.18f, 0.03f}, {0.135f, 0.225f, 0.03f}, 0.034f).With(kRubber);
     const Shape members = BevelledBox({halfWidth * 2, 0.07f, 0.09f}, 0.01f).At({0, 0, 0.315f}) +

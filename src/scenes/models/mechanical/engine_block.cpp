@@ -66,10 +66,10 @@ Shape Pistons() {
 }
 
 Shape OilPan() {
-    const Contour side{{-0.24f, -0.05f}, {0.24f, -0.05f},  {0.22f, -0.11f},
-                       {0.02f, -0.12f},  {-0.04f, -0.17f}, {-0.22f, -0.17f}};
+    const Contour side{{-0.24f, -0.05f}, {0.24f, -0.05f},   {0.22f, -0.11f},
+                       {0.02f, -0.12f},  {-0.04f, -0.195f}, {-0.235f, -0.195f}};
     Shape pan = ExtrudeSide(side, 0.22f, 0.016f) + BevelledBox({0.27f, 0.042f, 0.5f}, 0.005f).At({0, -0.041f, 0});
-    pan += Box({0.006f, 0.016f, 0.16f}).At({-0.075f, -0.172f, -0.13f}).Repeated(6, {0.03f, 0, 0});
+    pan += Box({0.006f, 0.016f, 0.16f}).At({-0.075f, -0.197f, -0.14f}).Repeated(6, {0.03f, 0, 0});
     return pan.With(kAluminium) + Rod({0.1f, -0.14f, -0.16f}, {0.122f, -0.14f, -0.16f}, 0.013f, 6).With(kBrass);
 }
 

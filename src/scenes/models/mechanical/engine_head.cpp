@@ -135,26 +135,31 @@ Shape AirCleaner() {
 }
 
 Shape Turbine(int stage) {
-    const float radius = 0.042f + 0.008f * stage;
-    const std::array colds{kAluminium, kBlue, kChrome.Coloured(0xf0c85a).Paintable()};
-    const Shape hot =
-        Snail(0.044f).Turned({0, 0, 180}).With(kCastIron) + Rod(kZero, -kForward * 0.06f, 0.028f).With(kCastIron);
-    const float coldZ = 0.1f, inletZ = coldZ + 0.055f;
-    Shape turbine = hot + Snail(radius).Turned({0, 0, -90}).Mirrored().With(colds.at(stage)).At({0, 0, coldZ});
-    turbine += Rod({0, 0, coldZ}, {0, 0, inletZ}, radius * 0.62f, 10).With(kAluminium);
-    turbine += Box({0.085f, 0.07f, 0.04f}).With(kSteel).At({0, 0, 0.047f});
+    constexpr float kCompressorZ = 0.095f, kInletZ = kCompressorZ + 0.05f;
+    const float radius = 0.052f + 0.008f * stage;
+    const std::array housings{kAluminium, kBlue, kChrome.Coloured(0xf0c85a).Paintable()};
+    Shape turbine = (Snail(0.05f).Turned({0, 0, 180}) + Rod(kZero, -kForward * 0.06f, 0.028f)).With(kCastIron);
+    turbine += Spindle({{0.034f, 0.015f}, {0.022f, 0.035f}, {0.022f, 0.06f}, {0.036f, 0.078f}}, 8).With(kCopper);
+    // The compressor blows toward the engine, through a hose.
+    const Vec3 mouth{-radius, radius * 0.92f, kCompressorZ};
+    turbine += Snail(radius).Turned({0, 0, 90}).With(housings.at(stage)).At(kForward * kCompressorZ);
+    turbine += Hose({mouth, {-0.11f, mouth.y - 0.008f, mouth.z}, {-0.15f, 0.035f, mouth.z}});
+    turbine += Spindle({{radius * 0.55f, kCompressorZ}, {radius * 0.55f, kInletZ - 0.012f}, {radius * 0.66f, kInletZ}})
+                   .With(kAluminium);
     if (stage == 0) {
-        turbine += Spot(radius * 0.5f, 10).With(kCavity).Along(kForward).At({0, 0, inletZ + 0.001f});
+        const Shape vanes =
+            Spot(radius * 0.56f, 12).With(kCavity) + Box({radius, 0.002f, 0.005f}).With(kSteel).Around(kUp, 3);
+        turbine += vanes.Along(kForward).At({0, 0, kInletZ + 0.001f});
     } else {
-        const float length = 0.05f + 0.035f * stage;
-        const Shape pleats = Loft({Section(Cog(radius * 0.85f, radius, 10), {0, 0, inletZ}),
-                                   Section(Cog(radius * 0.6f, radius * 0.72f, 10), {0, 0, inletZ + length})});
-        turbine += pleats.With(kRed.Masked()) +
-                   Spindle({{radius * 0.74f, inletZ + length}, {radius * 0.6f, inletZ + length + 0.01f}}).With(kChrome);
+        const float end = kInletZ + 0.05f + 0.03f * stage;
+        turbine += Loft({Section(Cog(radius * 0.78f, radius * 0.9f, 12), kForward * kInletZ),
+                         Section(Cog(radius * 0.55f, radius * 0.65f, 12), kForward * end)})
+                       .With(kRed.Masked());
+        turbine += Spindle({{radius * 0.67f, end}, {radius * 0.55f, end + 0.01f}}).With(kChrome);
     }
     if (stage == 2) {
-        turbine += Rod({0.05f, -0.045f, 0.09f}, {0.05f, -0.045f, 0.135f}, 0.024f).With(kRed) +
-                   Rod({0.05f, -0.045f, 0.09f}, {0.035f, -0.03f, 0}, 0.004f, 4).With(kChrome);
+        turbine += Rod({0.066f, 0.075f, 0.06f}, {0.066f, 0.075f, 0.105f}, 0.024f).With(kRed) +
+                   Rod({0.066f, 0.075f, 0.06f}, {0.035f, 0.04f, 0}, 0.004f, 4).With(kChrome);
     }
     return turbine.At(kTurbineCentre);
 }

@@ -9,7 +9,7 @@ using namespace Palette;
 namespace Mechanical {
 namespace {
 
-constexpr int kTyreSides = 28;
+constexpr int kTyreSides = 24;
 constexpr float kCentreRadius = 0.075f;  ///< Of the flat that the wheel bolts sit on.
 
 /// What a tyre leaves to its rim.
@@ -48,12 +48,9 @@ Shape Tyre(WheelSize size, float rimRadius) {
 
 Shape Barrel(RimSize rim, const Surface& surface) {
     const float radius = rim.radius, lip = rim.lip;
-    const Contour profile{{radius + 0.006f, lip},
-                          {radius - 0.004f, lip + 0.008f},
-                          {radius - 0.018f, lip - 0.014f},
-                          {radius - 0.018f, -lip},
-                          {radius + 0.006f, -lip}};
-    return Ring(profile, kTyreSides).With(surface);
+    const Contour edge{{radius + 0.006f, lip}, {radius - 0.004f, lip + 0.008f}, {radius - 0.018f, lip - 0.016f}};
+    const Contour well{{radius - 0.018f, lip - 0.016f}, {radius - 0.018f, -lip}, {radius + 0.006f, -lip}};
+    return Ring(edge, kTyreSides).With(surface) + Ring(well, kTyreSides / 2).With(kCastIron.Masked());
 }
 
 /// The middle of a wheel, whose face is at `height`.
@@ -136,7 +133,7 @@ Shape BrakeCaliper() {
 Shape BrakeDrum() {
     Shape drum = Lathe({{0.13f, -0.08f}, {0.13f, -0.07f}, {0.118f, -0.07f}, {0.118f, -0.014f}, {0.1f, 0}}, 16);
     drum += Box({0.012f, 0.05f, 0.012f}).At({0.12f, -0.044f, 0}).Around(kUp, 8);
-    return (drum.With(kRust.Shaded(1.1f)) + Spot(0.03f).With(kSteel).At({0, 0.001f, 0})).Along(kRight);
+    return (drum.With(kCastIron.Shaded(1.3f)) + Spot(0.03f).With(kSteel).At({0, 0.001f, 0})).Along(kRight);
 }
 
 }  // namespace Mechanical
