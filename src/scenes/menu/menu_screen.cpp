@@ -116,6 +116,9 @@ void BuildMenuScreen(GarageMenu& menu) {
     BuildPlayButtons(menu, column, vanCard);
 
     BuildMenuWindows(menu, windows);
+    vanCard.Add<ShowWatcher>([news = menu.newCarPanel](bool shown) {
+        if (shown) news->SetActive(false);
+    });
     const Handler openSettings = [settings = Ref(BuildSettingsWindow(windows))] { settings->SetActive(true); };
     const Handler quit = [] { World::Current().RequestQuit(); };
     TextButton(column, Across(492, kRowHeight, kInset), "Settings", openSettings, Tone::Plain, Icon::Gear);

@@ -53,10 +53,7 @@ void BuildNewCarPanel(GarageMenu& menu, Object& canvas) {
     const Ref<Object> panel = Panel(canvas, Pinned(Anchor::kTopRight, {-24, -92}, {400, 96}), kWindow);
     panel->name = "New car";
     panel->SetActive(false);
-    panel->Add<Button>([panel, van = menu.carToggles[1]] {
-        van->SetOn(true);
-        panel->SetActive(false);
-    });
+    panel->Add<Button>([van = menu.carToggles[1]] { van->SetOn(true); });
     Picture(*panel, Pinned(Anchor::kLeft, {18, 0}, {52, 52}), Icon::Truck, kAccent);
     Caption(*panel, Filling(86, 16, 84, 48), "New: the Vandrel", {24, kText, true, Align::Left});
     Caption(*panel, Filling(86, 50, 84, 18), "Take a look at the van", {kSmallSize, kMutedText, false, Align::Left});

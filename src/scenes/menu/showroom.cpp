@@ -18,6 +18,15 @@ constexpr float kSecondsPerTurn = 50;
 constexpr Surface kWall = Matt(0x2f3b4a);
 constexpr Surface kAmber = Satin(0xf0a52c);
 
+/// Widens the camera's view on a narrow screen, so that the whole car stays beside the buttons.
+struct Framing : Component {
+    void OnFrame() override {
+        constexpr float kViewAngle = 36, kWideScreen = 16.f / 9;
+        const Vec2 screen(ScreenSize());
+        Owner().Get<Camera>()->viewAngle = kViewAngle * std::max(1.f, kWideScreen * screen.y / screen.x);
+    }
+};
+
 Shape Floor() {
     constexpr float kTile = 1.5f;
     Shape floor;
@@ -92,12 +101,28 @@ void BuildRoom() {
     sign.maxWidth = 2.9f;
 }
 
+/// The soft dark under a car, which a single lamp's shadow does not give.
+void AddShade(Object& table) {
+    constexpr int kSize = 64;
+    Texture shade(kSize, kSize, {});
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const Vec2 out = glm::abs((Vec2(x, y) + 0.5f) * (2.f / kSize) - 1.f);
+            const float depth = glm::smoothstep(0.f, 0.55f, 1 - out.x) * glm::smoothstep(0.f, 0.35f, 1 - out.y);
+            shade.At(x, y) = ToPixel({0, 0, 0, 0.75f * depth});
+        }
+    }
+    Show(NewObject("Shade", &table, {0, 0.004f, 0}, {90, 0, 0}), Sheet({2.4f, 4.8f}),
+         NewMaterial({.name = "Shade", .shading = Shading::Flat, .texture = Finish(std::move(shade))}));
+}
+
 /// Answers the object on which the cars stand.
 Object& BuildTurntable() {
     Object& table =
         NewModel("Turntable",
                  Cylinder(kTableRadius, kTableHeight, 64, 0.02f).With(Satin(0x565c66)).At({0, -kTableHeight / 2, 0}),
                  nullptr, {0, kTableHeight, 0});
+    AddShade(table);
     auto& player = table.Add<ClipPlayer>();
     const Track turn{.target = table, .angles = {{0, {0, 222, 0}}, {kSecondsPerTurn, {0, 222 - 360, 0}}}};
     player.clips["Turn"] = {{turn}, /*loop=*/true};
@@ -125,9 +150,10 @@ Refs<Object> DropStack(const Shape& shape, bool shown) {
 
 void BuildShowroom(GarageMenu& menu) {
     BuildRoom();
-    Object& eye = NewObject("Camera", nullptr, {-0.9f, 1.6f, -6.5f});
+    Object& eye = NewObject("Camera", nullptr, {-0.9f, 1.6f, -6.9f});
     eye.Face({-1.2f, 0.72f, 0});
-    eye.Add<Camera>().viewAngle = 36;
+    eye.Add<Camera>();
+    eye.Add<Framing>();
 
     Object& table = BuildTurntable();
     menu.cars[0].objectsForSpawn.push_back(BuildDisplayCar(CarDesign::Z19, &table).root);
