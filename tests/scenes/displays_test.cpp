@@ -1,0 +1,162 @@
+#include <set>
+
+#include "interface/interface_system.h"
+#include "platform/localisation.h"
+#include "platform/ui.h"
+#include "player/player_look.h"
+#include "player/player_radar.h"
+#include "player/player_role_play.h"
+#include "player/underwater_controller.h"
+#include "scenes/outdoors/outdoors.h"
+#include "scenes/scenes.h"
+#include "services/money_manager.h"
+#include "support/user.h"
+#include "support/world_test.h"
+#include "workshop/car_door_interractable.h"
+#include "workshop/shop_work.h"
+#include "workshop/tuning_buy_slot.h"
+
+namespace {
+
+class Displays : public WorldTest {
+protected:
+    void Start(bool touch) {
+        AddScenes({.touch = touch, .firstScene = "Game"});
+        world->LoadScene(kLaunchScene);
+        ASSERT_TRUE(RunUntil([&] { return world->SceneName() == "Game"; }));
+        RunFrames(2);
+        player = FindInScene<PlayerRadar>();
+    }
+    void ShowDrivingDisplay() {
+        player->playerCanvas->SetActive(false);
+        player->carCanvas->SetActive(true);
+    }
+    float YawAfterMovingTheMouse() {
+        The<Input>().MoveMouseBy({100, 0});
+        RunFrames();
+        return player->Owner().Angles().y;
+    }
+
+    Ref<PlayerRadar> player;
+};
+
+TEST_F(Displays, TouchButtonsOfferedTogetherAreLargeAndClearOfEachOtherOnEveryScreen) {
+    Start(true);
+    player->SetEnabled(false);
+    for (const char* name : {"Interact", "Drop", "JackRaise", "GetCar", "JoinTrail", "Shop"}) {
+        InterfaceSystem::Instance()->ButtonControll(name, true);
+    }
+    const auto expectReachable = [&](std::size_t least) {
+        for (const Int2 screen : {Int2{800, 480}, Int2{1024, 768}, Int2{2340, 1080}}) {
+            world->SetScreenSize(screen);
+            std::size_t count = 0;
+            for (Control* control : world->FindAll<Control>()) {
+                const Object& object = control->Owner();
+                if (!control->interactable || !object.Get<Widget>()->IsShown() || object.Get<LookPad>()) continue;
+                ++count;
+                const Rect rect = object.Get<Widget>()->ScreenRect();
+                EXPECT_GE(rect.height, 0.1f * screen.y) << object.name << " at " << screen.x;
+                for (const Vec2 way : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+                    const Vec2 point = rect.Centre() + way * rect.height * 0.48f;
+                    EXPECT_TRUE((Rect{0, 0, 1.f * screen.x, 1.f * screen.y}).Contains(point)) << object.name;
+                    EXPECT_EQ(ControlAt(point), control) << object.name << " at " << screen.x;
+                }
+            }
+            EXPECT_GE(count, least);
+        }
+    };
+    expectReachable(16);
+    ShowDrivingDisplay();
+    expectReachable(13);
+}
+
+TEST_F(Displays, TheMouseTurnsTheViewUnlessTabAWindowOrTheCloseUpFreesIt) {
+    Start(false);
+    const std::pair<std::function<void()>, std::function<void()>> reasons[] = {
+        {[] { TapKey(Key::Tab); }, [] { TapKey(Key::Tab); }},
+        {[] { TapKey(Key::Escape); }, [] { ClickAt({640, 360}); }},
+        {[] { TapKey(Key::Q); }, [] { TapKey(Key::Escape); }},
+        {[] { TapKey(Key::F1); }, [] { ClickWidget("Got it"); }},
+        {[] { ShopWork::Instance()->UseShop(false); }, [] { ClickWidget("Close"); }},
+        {[&] { player->playerLook->normal = false; }, [&] { player->playerLook->normal = true; }}};
+    for (const auto& [begin, end] : reasons) {
+        const float yaw = YawAfterMovingTheMouse();
+        begin();
+        RunFrames();
+        EXPECT_FALSE(The<Input>().WantsMouseCaptured());
+        EXPECT_NEAR(YawAfterMovingTheMouse(), yaw, 0.01f);
+        end();
+        RunFrames();
+        EXPECT_TRUE(The<Input>().WantsMouseCaptured());
+        EXPECT_GT(std::abs(YawAfterMovingTheMouse() - yaw), 1);
+    }
+
+    TapKey(Key::Tab);
+    ClickWidget("Menu");
+    EXPECT_EQ(world->SceneName(), "Menu");
+    EXPECT_EQ(The<Input>().mouseUse, MouseUse::Pointing);
+}
+
+TEST_F(Displays, TheLastTuningSlotIsReachedByScrollingAndBuysItsOwnVariant) {
+    Start(true);
+    MoneyManager::Instance->AddMoneyValue(100000);
+    ShopWork& shop = *ShopWork::Instance();
+    shop.UseShop(false);
+    TouchWidget("Tuning");
+    const Ref<TuningBuySlot> last = shop.buttonsTuningShop.back();
+    const int left = MoneyManager::Balance() - last->price;
+    for (int swipe = 0; swipe < 8; ++swipe) {
+        for (const float y : {100, 200, 450}) {
+            The<Input>().PlaceFinger(0, {540, y});
+            RunFrames();
+        }
+        The<Input>().LiftFinger(0);
+    }
+    RunSeconds(1);
+    TouchWidget(last->Owner());
+    EXPECT_FALSE(last);
+    EXPECT_EQ(PlayerRolePLay::Instance->moneyInShop->text, std::to_string(left));
+}
+
+TEST_F(Displays, TheMapShowsTheCarWhereItStands) {
+    Start(false);
+    Object& car = player->doorInterractable->Owner().Root();
+    car.SetPosition({150, 25, 200});
+    TapKey(Key::Q);
+    Object& pin = *FindShownWidget("Your car pin");
+    Object& layer = *pin.Parent();
+    const Rect map = layer.Parent()->Parent()->Get<Widget>()->CanvasRect();
+    const Vec2 drawnAt =
+        layer.Get<Widget>()->CanvasRect().Centre() + pin.Get<Widget>()->place.position * layer.LocalScale().x;
+    EXPECT_NEAR(kMapArea.x + (drawnAt.x - map.x) / map.width * kMapArea.width, 150, 0.1f);
+    EXPECT_NEAR(kMapArea.y + (drawnAt.y - map.y) / map.height * kMapArea.height, 200, 0.1f);
+}
+
+TEST_F(Displays, TheDrowningScreenRestartsFromEitherDisplay) {
+    Start(false);
+    for (const bool driving : {true, false}) {
+        if (driving) ShowDrivingDisplay();
+        FindInScene<UnderwaterController>()->ShowUnderwaterDie();
+        ClickWidget("Restart");
+        EXPECT_TRUE(FindShownWidget("Loading"));
+        ASSERT_TRUE(RunUntil([&] { return !player; }));
+        RunSeconds(0.5f);
+        TapKey(Key::Escape);  // The advert that follows.
+        player = FindInScene<PlayerRadar>();
+    }
+}
+
+TEST_F(Displays, EveryCaptionHasItsRussian) {
+    const std::set<std::string> keyNames{"WASD", "Tab", "Enter"};
+    for (const bool touch : {false, true}) {
+        Restart();
+        Start(touch);
+        for (const LabelTerm* label : world->FindAll<LabelTerm>(Search::HiddenToo)) {
+            const std::string& term = label->Term();
+            if (std::ranges::count_if(term, isalpha) < 2 || keyNames.contains(term)) continue;
+            EXPECT_TRUE(The<Localisation>().Knows(Language::Russian, term)) << term;
+        }
+    }
+}
+
+}  // namespace
