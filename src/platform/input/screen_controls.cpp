@@ -14,7 +14,7 @@ void ScreenControls::SetButton(std::string_view button, bool down) {
 
 void ScreenControls::SetAxis(std::string_view name, float value) { axes_[std::string(name)] = value; }
 
-void ScreenControls::EndFrame() {
+void ScreenControls::AfterFrame() {
     for (auto& [name, state] : buttons_) state.pressed = state.released = false;
 }
 

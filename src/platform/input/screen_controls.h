@@ -26,7 +26,8 @@ private:
         bool held = false, pressed = false, released = false;
     };
 
-    void EndFrame() override;
+    /// Forgets presses and releases: before destruction, so that a destroyed button is heard in the next frame.
+    void AfterFrame() override;
     ButtonState StateOf(std::string_view button) const;
 
     std::map<std::string, ButtonState, std::less<>> buttons_;
