@@ -39,8 +39,9 @@ void BuildDrivingDisplay(DisplayWork& work) {
 
     // On the desktop the dials stand clear of the car; by touch, the corners belong to the thumbs.
     const Vec2 corner = work.ByScheme(Anchor::kBottom, Anchor::kBottomRight);
-    BuildSpeedometer(display, Pinned(corner, {work.ByScheme(60.f, -kMargin), kMargin}, {200, 200}), car);
-    BuildFuelGauge(display, Pinned(corner, {work.ByScheme(-110.f, -226.f), kMargin}, {120, 120}))
+    BuildSpeedometer(display,
+                     Pinned(corner, {work.ByScheme(60.f, -kMargin), kMargin}, Vec2(work.ByScheme(176.f, 200.f))), car);
+    BuildFuelGauge(display, Pinned(corner, {work.ByScheme(-98.f, -226.f), kMargin}, {120, 120}))
         .Get<FuelIndicator>()
         ->car = car;
     AddNotice(display, Pinned(Anchor::kTop, {0, -52}, {0, 44}), Icon::Warning, [car] { return Hindrance(*car); });

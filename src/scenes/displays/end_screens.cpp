@@ -25,7 +25,7 @@ Object& BuildEndScreen(DisplayWork& work, Object& display, const Ending& ending)
     screen.SetActive(false);
 
     const auto at = [](float height, Vec2 size) { return CentredOn(Anchor::kCentre, {0, height}, size); };
-    Patch(screen, Filling(-1), Blend(kDarkText, ending.colour, 0.14f).WithOpacity(0.92f), 0);
+    Patch(screen, Filling(-1), Blend(Colour{0, 0, 0}, ending.colour, 0.13f).WithOpacity(0.9f), 0);
     Picture(Patch(screen, at(180, {148, 148}), ending.colour).Owner(), Filling(30), ending.icon, kDarkText);
     Caption(screen, at(52, {900, 64}), ending.title, {52, kText, true});
     Caption(screen, at(-22, {700, 64}), ending.explanation, {.size = 24, .colour = kMutedText, .wrap = true});

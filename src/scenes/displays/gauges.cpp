@@ -45,8 +45,8 @@ Object& BuildFuelGauge(Object& parent, Anchoring place) {
     Object& dial = NewDial(parent, place, 8, 2);
     dial.name = "Fuel gauge";
     Picture(dial, {.from = {0.39f, 0.1f}, .to = {0.61f, 0.32f}}, Icon::FuelPump);
-    Readout(dial, CentredOn({0.3f, 0.33f}, {0, 0}, {20, 20}), "0", {15, kDanger, true});
-    Readout(dial, CentredOn({0.7f, 0.33f}, {0, 0}, {20, 20}), "1", {15, kText, true});
+    Readout(dial, CentredOn({0.28f, 0.42f}, {0, 0}, {20, 20}), "0", {15, kDanger, true});
+    Readout(dial, CentredOn({0.72f, 0.42f}, {0, 0}, {20, 20}), "1", {15, kText, true});
     dial.Add<FuelIndicator>().fuelNeedle = AddNeedle(dial);
     return dial;
 }
@@ -62,8 +62,9 @@ void BuildSpeedometer(Object& parent, Anchoring place, Ref<Vehicle> car) {
     KeepReading(Readout(dial, CentredOn({0.5f, 0.22f}, {0, 0}, {64, 40}), "0", {36, kText, true}),
                 [car] { return std::to_string(std::lround(car->Speed())); });
     Caption(dial, CentredOn({0.5f, 0.095f}, {0, 0}, {64, 18}), "km/h", {14, kMutedText});
-    KeepReading(Readout(dial, CentredOn({0.5f, 0.66f}, {0, 0}, {40, 26}), "", {kBodySize, kAccent, true}),
-                [car] { return !car->engineRunning ? "" : car->Gear() < 0 ? "R" : fmt::format("D{}", car->Gear()); });
+    KeepReading(Readout(dial, CentredOn({0.5f, 0.66f}, {0, 0}, {40, 26}), "", {kBodySize, kAccent, true}), [car] {
+        return !car->engineRunning ? "" : car->Gear() < 0 ? "R" : fmt::format("D{}", car->Gear());
+    });
     dial.Add<LiveWidget>([car, needle = Ref(AddNeedle(dial))] {
         needle->SetLocalAngles({0, 0, -kSweep * Clamp01(car->Speed() / kTopSpeed)});
     });

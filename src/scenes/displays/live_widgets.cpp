@@ -13,11 +13,11 @@ void KeepReading(Label& label, std::function<std::string()> text) {
     label.Owner().Add<LiveWidget>([label = Ref(label), text] { label->text = text(); });
 }
 
-void AddNotice(Object& parent, Anchoring place, Icon icon, std::function<std::string_view()> term) {
+Object& AddNotice(Object& parent, Anchoring place, Icon icon, std::function<std::string_view()> term) {
     constexpr float kIconRoom = 50, kEndRoom = 20;
     Object& pill = Panel(parent, place, kGlass, kRound);
     pill.name = "Notice";
-    Picture(pill, Pinned(Anchor::kLeft, {14, 0}, {26, 26}), icon, kAccent);
+    Image& picture = Picture(pill, CentredOn(Anchor::kLeft, {27, 0}, {28, 28}), icon, kAccent);
     const Ref<Label> label = Readout(pill, Filling(kIconRoom, 0, kEndRoom - 4, 0), "", {20, kText, false, Align::Left});
     ShowWhile(pill, [label, term, widget = Ref(pill.Get<Widget>())] {
         const std::string text = Translate(term());
@@ -26,4 +26,5 @@ void AddNotice(Object& parent, Anchoring place, Icon icon, std::function<std::st
         }
         return !text.empty();
     });
+    return picture.Owner();
 }

@@ -37,12 +37,13 @@ Object& AddPlace(Object& origin, const Site::Plot& plot, const Pin& pin) {
 }
 
 void AddPlaces(Object& origin) {
-    AddPlace(origin, Site::kGarage, kGaragePin);
+    // Below the building, where the player and the car so often are.
+    AddPlace(origin, Site::kGarage, kGaragePin).Get<Widget>()->place.pivot = Anchor::kTop;
     AddPlace(origin, Site::kShop, kShopPin);
     AddPlace(origin, Site::kDepot, kDepotPin);
     for (std::size_t i = 0; i < Site::kDeliveryPlots.size(); ++i) {
-        Caption(AddPlace(origin, Site::kDeliveryPlots[i], kDeliveryPin), CentredOn(Anchor::kBottom, {0, -12}, {130, 20}),
-                Site::kDeliveryNames[i], {17, kDarkText, true});
+        Caption(AddPlace(origin, Site::kDeliveryPlots[i], kDeliveryPin),
+                CentredOn(Anchor::kBottom, {0, -12}, {130, 20}), Site::kDeliveryNames[i], {17, kDarkText, true});
     }
 }
 
@@ -83,8 +84,8 @@ Object& BuildMapWindow(DisplayWork& work) {
                                Pinned(Anchor::kBottomLeft, -Vec2(kMapArea.x, kMapArea.y) * kUnitsPerMetre, {0, 0}));
     AddPlaces(origin);
     // Side by side, so that neither hides the other, nor the place they are at.
-    AddMarker(origin, work.car->Owner(), kCarPin, {0.05f, 0.05f});
-    ShowWhile(AddMarker(origin, *work.player.body, kWalkerPin, {0.95f, 0.05f}),
+    AddMarker(origin, work.car->Owner(), kCarPin, {0.1f, 0.3f});
+    ShowWhile(AddMarker(origin, *work.player.body, kWalkerPin, {0.9f, 0.3f}),
               [walking = Ref(work.walking)] { return walking->IsActive(); });
     AddLegend(window.body);
     return window.root;

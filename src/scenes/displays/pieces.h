@@ -38,8 +38,8 @@ struct DisplayWork : DisplaySubjects {
 void ShowWhile(Object& widget, std::function<bool()> condition);
 /// Keeps the label reading what `text` answers.
 void KeepReading(Label& label, std::function<std::string()> text);
-/// A pill at `place` that shows the term which `term` answers, and hides while that is empty.
-void AddNotice(Object& parent, Anchoring place, Icon icon, std::function<std::string_view()> term);
+/// A pill at `place` that shows the term which `term` answers, and hides while that is empty. Answers its icon.
+Object& AddNotice(Object& parent, Anchoring place, Icon icon, std::function<std::string_view()> term);
 
 // gauges.cpp
 

@@ -1,9 +1,11 @@
 #include "assembly/data_version_detail.h"
 #include "assembly/detect_object.h"
+#include "interface/live_widget.h"
 #include "player/food_item.h"
 #include "player/player_role_play.h"
 #include "scenes/displays/pieces.h"
 #include "scenes/modelling/picture.h"
+#include "services/money_manager.h"
 #include "workshop/shop_buy_button.h"
 #include "workshop/shop_work.h"
 #include "workshop/tuning_buy_slot.h"
@@ -12,21 +14,21 @@ using namespace Theme;
 
 namespace {
 
-constexpr Vec2 kCardSize{196, 214}, kCardGap{12, 12};
+constexpr Vec2 kTuningCard{196, 204}, kFoodCard{334, 218}, kCardGap{12, 12};
 constexpr float kTabHeight = 64;
-constexpr Int2 kFoodPictureSize{224, 144};
+constexpr Int2 kFoodPictureSize{320, 180};
 
 struct Shelf {
     Object& list;
     Object& content;
 };
 
-Shelf NewShelf(Object& body, const std::string& name) {
+Shelf NewShelf(Object& body, const std::string& name, Vec2 cardSize) {
     Object& list = NewWidget(name, body, Filling(0, kTabHeight + 14, -16, -14));
     Object& content = NewWidget("Content", list, Across(0, 0));
     content.Get<Widget>()->place.size.x = -16;
     content.Get<Widget>()->place.position.x = -8;
-    content.Add<GridArranger>(kCardSize, kCardGap);
+    content.Add<GridArranger>(cardSize, kCardGap);
     Object& rail = NewWidget("Rail", list, {Anchor::kBottomRight, Anchor::kTopRight, Anchor::kRight, {0, 0}, {6, 0}});
 
     ScrollList& scrolling = list.Add<ScrollList>();
@@ -43,13 +45,27 @@ struct Card {
 };
 
 Card NewCard(Object& parent, const std::string& name) {
-    Object& card = Panel(parent, Pinned(Anchor::kTop, {0, 0}, kCardSize), kCard);
+    Object& card = Panel(parent, Filling(), kCard);
     card.name = name;
-    Object& stage = Patch(card, Across(6, 118, 6), Colour::Hex(0xc9d0da), kCorner - 5).Owner();
-    Object& tag = Patch(card, Pinned(Anchor::kBottom, {0, 8}, {kCardSize.x - 16, 36}), kAccent, 9).Owner();
+    Object& stage = Patch(card, Filling(6, 6, 6, 90), Colour::Hex(0xc9d0da), kCorner - 5).Owner();
+    const auto strip = [](float above, float height) {
+        return Anchoring{Anchor::kBottomLeft, Anchor::kBottomRight, Anchor::kBottom, {0, above}, {-14, height}};
+    };
+    Object& tag = Patch(card, strip(7, 34), kAccent, 9).Owner();
     return {card, Picture(stage, Filling(4), Icon::Box, Colour{}),
-            Readout(card, Across(127, 40, 8), "", {.size = kSmallSize, .colour = kText, .bold = true, .wrap = true}),
+            Readout(card, strip(47, 37), "", {.size = 20, .colour = kText, .bold = true, .wrap = true}),
             Readout(tag, Filling(2), "", {kBodySize, kDarkText, true})};
+}
+
+/// The shop refuses silently, so a price that is out of reach turns grey.
+void GreyWhileTooDear(const Card& card, Ref<ShopWork> shop, std::function<int()> price) {
+    Object& tag = *card.price.Owner().Parent();
+    tag.Add<LiveWidget>([shop, price, face = Ref(tag.Get<Image>()), label = Ref(card.price)] {
+        if (!shop->IsUse) return;
+        const bool affordable = MoneyManager::Balance() >= ShopWork::Charge(price(), shop->onlineShop);
+        face->colour = affordable ? kAccent : kWindow;
+        label->style.colour = affordable ? kDarkText : kMutedText;
+    });
 }
 
 /// A small dark plate over the card's picture.
@@ -77,6 +93,7 @@ void StockFood(ShopWork& shop, Object& shelf) {
         card.picture.sprite = Finish(PictureOf(*food->Owner().Get<MeshView>()->mesh, kFoodPictureSize));
         card.name.Owner().Add<LabelTerm>(name);
         AddEffects(card.object, *food);
+        GreyWhileTooDear(card, shop, [price = food->price] { return price; });
 
         const Ref<ShopBuyButton> buy = card.object.Add<ShopBuyButton>();
         buy->IndexDetailShop(static_cast<int>(shop.buttonsFoodShop.size()));
@@ -100,6 +117,7 @@ Object& NewSlotTemplate(Object& parent, Ref<ShopWork> shop) {
         const Object* variant = shop->dataVersion->Find(slot->indexDetail, slot->versionDetail);
         return variant ? Translate(variant->Get<DetailData>()->detailName) : "";
     });
+    GreyWhileTooDear(card, shop, [slot] { return slot->price; });
     card.object.Add<Button>([slot] { slot->Buy(); });
     return card.object;
 }
@@ -135,11 +153,11 @@ void BuildShopWindow(DisplayWork& work) {
         return shop->onlineShop ? Translate("Ordering costs twice the shop's price.") : Translate(note);
     });
 
-    const Shelf food = NewShelf(window.body, "Food shelf");
+    const Shelf food = NewShelf(window.body, "Food shelf", kFoodCard);
     shop->foodShop = food.list;
     StockFood(*shop, food.content);
 
-    const Shelf tuning = NewShelf(window.body, "Tuning shelf");
+    const Shelf tuning = NewShelf(window.body, "Tuning shelf", kTuningCard);
     shop->tuningShop = tuning.list;
     shop->tuningSlotsContent = tuning.content;
     shop->tuningSlotsPrefab = NewSlotTemplate(window.root, shop);

@@ -40,9 +40,9 @@ Button& AddOffer(Object& parent, Anchoring place, const std::string& term, Icon 
 void AddOffers(DisplayWork& work) {
     const Ref<AdsMapContoller> offers = work.offers;
     const float size = work.ByScheme(78.f, 54.f);
-    const Anchoring first = Pinned(Anchor::kTopLeft, {kMargin + 6, -kMargin - kPanelSize.y - 12}, Vec2(size));
+    const Anchoring first = Pinned(Anchor::kTopLeft, {kMargin + 14, -kMargin - kPanelSize.y - 12}, Vec2(size));
     Anchoring second = first;
-    second.position.x += size + 24;
+    second.position.x += size + 32;
 
     Button& hint = AddOffer(work.walking, first, "Hint", Icon::Bulb, [offers] { offers->ShowRewardForPrompt(); });
     offers->promptButton2 = hint.Owner();

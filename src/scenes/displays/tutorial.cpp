@@ -3,7 +3,9 @@
 #include <span>
 
 #include "interface/follow_sprite_to_player.h"
+#include "interface/live_widget.h"
 #include "interface/tutorial_panels.h"
+#include "platform/vehicle.h"
 #include "player/player_radar.h"
 #include "scenes/displays/pieces.h"
 #include "scenes/modelling.h"
@@ -28,8 +30,7 @@ constexpr Lesson kWorkshopLessons[] = {
      "A part with a wrench marker holds only once it is bolted. The wrenches are in the tool case."},
     {Icon::CarOnLift, "Use the lift", "Hold E on the lift's buttons to move the car. C crouches, to look underneath.",
      "Aim at a button of the lift and hold the big button to move the car. Crouch to look underneath."},
-    {Icon::Gear, "Build the engine",
-     "The engine is put together on the bench. Then carry all of it to the car."},
+    {Icon::Gear, "Build the engine", "The engine is put together on the bench. Then carry all of it to the car."},
     {Icon::FuelPump, "Fuel and drive",
      "Open the filler flap and fill up. Lower the lift, aim at the driver's seat and press N; I starts the engine.",
      "Open the filler flap and fill up. Lower the lift, aim at the driver's seat, get in and turn the ignition."},
@@ -67,37 +68,52 @@ Object& BuildLessons(DisplayWork& work, const std::string& title, std::span<cons
     return window.root;
 }
 
-/// A pin whose tip is its origin, with the number on its +Z side.
+/// A pin with the number on its +Z side. It looks equally large from anywhere, and floats part of the way toward the
+/// camera, so that the shelf above a part does not hide it.
 FollowSpriteToPlayer& BuildPointer() {
-    constexpr float kRadius = 0.12f, kHeight = 0.27f;
-    const Shape head = Shapes::Cylinder(kRadius, 0.01f, 28).Along(kForward).At({0, kHeight, 0});
-    const Shape tip = Shapes::Extrude({{0, 0.06f}, {0.098f, 0.2f}, {-0.098f, 0.2f}}, 0.01f);
+    constexpr float kRadius = 0.1f;
+    constexpr Vec3 kHead{0, 0.14f, 1};
+    constexpr float kDistance = 3;  // m from the camera, at which it has these measures.
+    const Shape tip = Shapes::Extrude({{0, -0.17f}, {0.08f, -0.06f}, {-0.08f, -0.06f}}, 0.01f);
+    const Shape shape = Shapes::Cylinder(kRadius, 0.01f, 28).Along(kForward) + tip;
     Object& pin = NewObject("Tutorial pointer");
-    Show(pin, (head + tip).With({kAccent}), NewMaterial({.name = "Pointer", .shading = Shading::Flat}));
+    Show(pin, shape.At(kHead).With({kAccent}), NewMaterial({.name = "Pointer", .shading = Shading::Flat}));
     Outline& outline = pin.Add<Outline>();
-    outline.colour = kText;
-    outline.width = 3;
+    outline.colour = kAccent;
+    pin.Add<LiveWidget>([pin = Ref(pin)] {
+        const Camera* camera = MainCamera();
+        if (!camera) return;
+        pin->Face(camera->Owner().Position());
+        pin->SetLocalScale(Vec3(glm::distance(camera->Owner().Position(), pin->Position()) / kDistance));
+    });
 
-    TextView& number = NewObject("Number", &pin, {0, kHeight, 0.012f}).Add<TextView>();
+    TextView& number = NewObject("Number", &pin, kHead + kForward * 0.012f).Add<TextView>();
     number.colour = kDarkText;
-    number.height = 0.2f;
+    number.height = 1.7f * kRadius;
     number.maxWidth = 1.6f * kRadius;
     FollowSpriteToPlayer& pointer = pin.Add<FollowSpriteToPlayer>();
     pointer.text = number;
     return pointer;
 }
 
+/// Its arrow shows which way to walk.
 void AddFirstAdvice(DisplayWork& work, Ref<FollowSpriteToPlayer> pointer) {
     const std::string_view take = work.ByScheme("Walk to the numbered part, aim at it and tap Take",
                                                 "Walk to the numbered part, aim at it and click");
     const std::string_view fit = work.ByScheme("Carry it to the car, aim at its ghost and tap Install",
                                                "Carry it to the car, aim at its ghost and press E");
-    AddNotice(work.walking, Pinned(Anchor::kTop, {0, -100}, {0, 44}), Icon::Info,
-              [=, player = work.player.radar]() -> std::string_view {
-                  if (!pointer->IsRunning() || pointer->rewardTutor || pointer->text->text.empty()) return "";
-                  if (player->TakenInstruments() || player->TakenCargo()) return "";
-                  return player->TakenDetail() ? fit : take;
-              });
+    const Ref<PlayerRadar> player = work.player.radar;
+    const auto advice = [=]() -> std::string_view {
+        if (!pointer->IsRunning() || pointer->rewardTutor || pointer->text->text.empty()) return "";
+        if (player->TakenInstruments() || player->TakenCargo()) return "";
+        return player->TakenDetail() ? fit : take;
+    };
+    const Ref<Object> arrow = AddNotice(work.walking, Pinned(Anchor::kTop, {0, -100}, {0, 44}), Icon::ArrowUp, advice);
+    arrow->Add<LiveWidget>([=, car = work.car] {
+        const Object& goal = player->TakenDetail() ? car->Owner() : pointer->Owner();
+        const Vec3 way = player->Owner().PointToLocal(goal.Position());
+        arrow->SetLocalAngles({0, 0, -glm::degrees(std::atan2(way.x, way.z))});
+    });
 }
 
 }  // namespace

@@ -84,9 +84,9 @@ void BuildWalkingDisplay(DisplayWork& work) {
     const Ref<PlayerLook> look = work.player.radar->playerLook;
     const auto walks = [look] { return look->normal || look->trailer; };
 
-    work.markers.container->SetParent(&display);
     Object& onFoot = NewWidget("On foot", display);
     ShowWhile(onFoot, walks);
+    work.markers.container->SetParent(&onFoot);
     AddCentreDot(onFoot);
     if (work.touch) {
         NewWidget("Look pad", onFoot).Add<LookPad>("ViewH", "ViewV");
