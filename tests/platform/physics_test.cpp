@@ -263,6 +263,25 @@ TEST_F(Physics, JointDrawsItsAnchorsTogetherAndLetsGoOfADestroyedPartner) {
     EXPECT_NEAR(HeightOf(weight.Owner()), 0.1f, 0.005f);
 }
 
+TEST_F(Physics, JointLimitsRollAloneWhicheverWayTheBodyPoints) {
+    for (const float yaw : {0.f, 90.f, 180.f}) {
+        RigidBody& body = Crate(Vec3(1), {yaw, 5, 0});
+        body.Owner().SetAngles({25, yaw, 0});
+        auto& joint = body.Owner().Add<Joint>();
+        joint.connectedBody = Support(Vec3(0.1f), {yaw, 7, 0});
+        joint.connectedAnchor = kUp * -2.f;
+        joint.automaticAnchor = false;
+        joint.freedoms = {Freedom::Locked, Freedom::Locked, Freedom::Locked,
+                          Freedom::Free,   Freedom::Free,   Freedom::Limited};
+        joint.turnLimit = 10;
+        body.SetSpin(body.Owner().Forward() * 0.3f);
+        const auto roll = [&] { return SignedDegrees(body.Owner().Angles().z); };
+        EXPECT_TRUE(RunUntil([&] { return roll() > 9; }, 1)) << yaw;
+        EXPECT_FALSE(RunUntil([&] { return roll() > 11; }, 1)) << yaw;
+        EXPECT_NEAR(body.Owner().Angles().x, 25, 3) << yaw;
+    }
+}
+
 TEST_F(Physics, DegenerateBodiesAndMeshesStayFinite) {
     const std::vector<MeshPtr> meshes{
         MeshOf({}),        MeshOf({kZero, kZero, kZero}),   MeshOf({kZero, kRight, kRight * 2.f}),

@@ -57,7 +57,7 @@ Routine TakeIn(Ref<VehicleCamera> camera, Refs<Object> subjects) {
         }
     }
     const float length = std::max({-seen.min.z, -seen.min.x, seen.max.x});
-    const float distance = length + seen.max.y + 2.2f, height = seen.max.y + 0.3f * length + 0.2f;
+    const float distance = length + seen.max.y + 2.2f, height = seen.max.y + 0.45f * length - 0.1f;
     while (camera && (camera->distance != distance || camera->height != height)) {
         camera->distance = Approach(camera->distance, distance, kEasingSpeed * FrameTime());
         camera->height = Approach(camera->height, height, kEasingSpeed * FrameTime());

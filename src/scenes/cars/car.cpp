@@ -100,7 +100,8 @@ Car BuildCar(CarDesign design, const CarSurroundings& surroundings) {
     const Bodywork::Dimensions& size = table.Size();
     car.driversDoor = CopiesOf(registry, PartId::LeftDoor).front()->Get<CarDoorInterractable>();
     car.reach = kReachPastHitch - size.hitch.z;
-    car.frontLiftPad = {size.width / 2 - 0.14f, size.sill, 0.66f};
+    // Clear of sills, wings and axle links, which hang lower than the floor and would hoist the car when fitted.
+    car.frontLiftPad = {size.width / 2 - 0.22f, size.sill, 0.51f};
     car.rearLiftPad = car.frontLiftPad * Vec3(1, 1, -1);
     return car;
 }

@@ -42,7 +42,7 @@ Shape Arm(Vec3 pad) {
 
 // Only the pads collide, so that nothing mounted low on the car can catch on an arm.
 Object& BuildArms(Object& lift, const Car& car) {
-    constexpr Vec3 kPadSize{0.2f, 0.12f, 0.2f};
+    constexpr Vec3 kPadSize{0.14f, 0.12f, 0.14f};
     Object& arms = NewObject("Arms", &lift);
     arms.Add<RigidBody>().kinematic = true;
     Shape side = Standing({0.16f, 0.5f, 0.36f}, kYellow, 0.02f).At(kPost + Vec3(-0.2f, -0.14f, 0));
