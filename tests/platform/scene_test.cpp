@@ -61,6 +61,7 @@ TEST_F(Scene, DestructionWaitsForTheEndOfTheFrameAndEmptiesHandles) {
     const Ref<Object> parent = NewObject("parent");
     const Ref<Listener> listener = NewObject("child", parent).Add<Listener>();
     const Ref<Object> later = NewObject("later");
+    world->Frame(0);
     later->DestroyAfter(0.5f);
     listener->Owner().Destroy();
     parent->Destroy();
@@ -69,7 +70,7 @@ TEST_F(Scene, DestructionWaitsForTheEndOfTheFrameAndEmptiesHandles) {
     EXPECT_TRUE(listener);
 
     world->Frame(0);
-    EXPECT_THAT(Heard(), ElementsAre("child start", "child frame", "child disabled", "child destroyed"));
+    EXPECT_THAT(Heard(), ElementsAre("child frame", "child disabled", "child destroyed"));
     NewObject("takes a freed slot");
     EXPECT_FALSE(parent || listener);
     RunFrames(29);

@@ -1,5 +1,7 @@
 #include "platform/rendering.h"
 #include "platform/ui.h"
+#include "platform/vehicle.h"
+#include "services/control_system.h"
 #include "services/level_manager.h"
 #include "services/services_test.h"
 #include "services/settings_manager.h"
@@ -39,6 +41,17 @@ TEST_F(Managers, OfferEndsThreeHoursAfterTheVeryFirstStart) {
     RunFrames();
     EXPECT_EQ(The<Preferences>().Text("SaleVandrelTimer"), end);
     EXPECT_EQ(MoneyManager::Instance.Get(), first);
+}
+
+TEST_F(Managers, SecondManagerOfASceneGoesWithoutEverStarting) {
+    Restart();
+    ControlSystem& first = New<ControlSystem>();
+    first.mobileControl = true;
+    const Ref<ControlSystem> second = New<ControlSystem>();
+    RunFrames();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(ControlSystem::Instance(), &first);
+    EXPECT_EQ(The<Driver>().scheme, DrivingScheme::Touch);
 }
 
 TEST_F(Managers, SettingsStartFromTheirDefaultsAndApplyEachMode) {

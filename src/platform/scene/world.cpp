@@ -93,6 +93,8 @@ void World::StartNewcomers() {
     while (!newcomers_.empty()) {
         for (const Ref<Component>& component : std::exchange(newcomers_, {})) {
             if (!component || !component->running_ || component->started_) continue;
+            // A scene's second manager has destroyed its object by now, and must not act in the frame that is left.
+            if (component->owner_->IsDoomed()) continue;
             component->started_ = true;
             component->OnStart();
         }
