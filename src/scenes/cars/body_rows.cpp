@@ -6,15 +6,12 @@ namespace {
 
 using Bodywork::Part;
 
-enum class Finish { Trim, BodyColour };
-
 /// A row that takes its shapes from the car's body.
 struct BodyRow {
     Part part;
     PartId id;
     std::string name;
     std::vector<PartId> after;
-    Finish finish = Finish::Trim;
     std::vector<int> prices;  ///< Of its tuning variants.
     Need need = Need::Nothing;
     Bolting bolts;
@@ -28,8 +25,7 @@ void Add(CarTable& table, const BodyRow& source) {
                 .looks = {{stock.solid, stock.glass}},
                 .after = source.after,
                 .bolts = source.bolts,
-                .need = source.need,
-                .bodyColoured = source.finish == Finish::BodyColour};
+                .need = source.need};
     if (stock.hinge) row.pivot = stock.origin;
     if (source.part != Part::SteeringWheel) row.hinge = stock.hinge;
     for (const int price : source.prices) {
@@ -47,60 +43,44 @@ Bolting BumperBolts(const CarTable& table, float end) {
 }
 
 void AddCabin(CarTable& table) {
-    using enum Finish;
-    Add(table, {Part::InstrumentPanel, InstrumentPanel, "Instrument panel", {Battery}, Trim, {300, 480}});
-    Add(table, {Part::SteeringWheel, SteeringWheel, "Steering wheel", {SteeringRack}, Trim, {}, Need::Control});
-    Add(table, {Part::BackSeat, BackSeat, "Back seat", {PropellerShaft}, Trim, {240, 380}});
-    Add(table, {Part::LeftSeat, LeftSeat, "Driver's seat", {Gearbox}, Trim, {220, 360}, Need::GettingIn});
-    Add(table, {Part::RightSeat, RightSeat, "Passenger seat", {Gearbox}, Trim, {220, 360}});
+    Add(table, {Part::InstrumentPanel, InstrumentPanel, "Instrument panel", {Battery}, {300, 480}});
+    Add(table, {Part::SteeringWheel, SteeringWheel, "Steering wheel", {SteeringRack}, {}, Need::Control});
+    Add(table, {Part::BackSeat, BackSeat, "Back seat", {PropellerShaft}, {240, 380}});
+    Add(table, {Part::LeftSeat, LeftSeat, "Driver's seat", {Gearbox}, {220, 360}, Need::GettingIn});
+    Add(table, {Part::RightSeat, RightSeat, "Passenger seat", {Gearbox}, {220, 360}});
     Add(table, {Part::Windscreen, Windscreen, "Windscreen", {SteeringWheel}});
     Add(table, {Part::RearWindow, RearWindow, "Rear window", {Windscreen}});
 }
 
 void AddFlank(CarTable& table, const Side& side, std::string_view backDoorName) {
-    using enum Finish;
     const PartId wing = side.Pick(LeftWing, RightWing), door = side.Pick(LeftDoor, RightDoor);
-    const auto add = [&](Part left, Part right, PartId id, std::string_view name, PartId after, Finish finish,
+    const auto add = [&](Part left, Part right, PartId id, std::string_view name, PartId after,
                          std::vector<int> prices = {}) {
-        Add(table, {side.Pick(left, right), id, side.Name(name), {after}, finish, std::move(prices)});
+        Add(table, {side.Pick(left, right), id, side.Name(name), {after}, std::move(prices)});
     };
-    add(Part::LeftWing, Part::RightWing, wing, "wing", side.Pick(LeftStrut, RightStrut), BodyColour);
-    add(Part::LeftSill, Part::RightSill, side.Pick(LeftSill, RightSill), "sill", wing, BodyColour, {160, 250});
-    add(Part::LeftDoor, Part::RightDoor, door, "front door", Windscreen, BodyColour);
-    add(Part::LeftBackDoor, Part::RightBackDoor, side.Pick(LeftBackDoor, RightBackDoor), backDoorName, Windscreen,
-        BodyColour);
-    add(Part::LeftMirror, Part::RightMirror, side.Pick(LeftMirror, RightMirror), "mirror", door, BodyColour);
-    add(Part::LeftHeadlamp, Part::RightHeadlamp, side.Pick(LeftHeadlamp, RightHeadlamp), "headlamp", Grille, Trim);
-    add(Part::LeftTailLamp, Part::RightTailLamp, side.Pick(LeftTailLamp, RightTailLamp), "tail lamp", Battery, Trim);
+    add(Part::LeftWing, Part::RightWing, wing, "wing", side.Pick(LeftStrut, RightStrut));
+    add(Part::LeftSill, Part::RightSill, side.Pick(LeftSill, RightSill), "sill", wing, {160, 250});
+    add(Part::LeftDoor, Part::RightDoor, door, "front door", Windscreen);
+    add(Part::LeftBackDoor, Part::RightBackDoor, side.Pick(LeftBackDoor, RightBackDoor), backDoorName, Windscreen);
+    add(Part::LeftMirror, Part::RightMirror, side.Pick(LeftMirror, RightMirror), "mirror", door);
+    add(Part::LeftHeadlamp, Part::RightHeadlamp, side.Pick(LeftHeadlamp, RightHeadlamp), "headlamp", Grille);
+    add(Part::LeftTailLamp, Part::RightTailLamp, side.Pick(LeftTailLamp, RightTailLamp), "tail lamp", Battery);
 }
 
 }  // namespace
 
 void AddBody(CarTable& table, std::string_view backDoorName) {
-    using enum Finish;
     AddCabin(table);
-    Add(table, {Part::Grille, Grille, "Grille", {Radiator}, Trim});
+    Add(table, {Part::Grille, Grille, "Grille", {Radiator}});
     for (const Side& side : kSides) AddFlank(table, side, backDoorName);
-    Add(table, {Part::Hood, Hood, "Hood", {LeftWing, RightWing, Radiator}, BodyColour, {340, 560}});
-    Add(table, {Part::BootLid, BootLid, "Boot lid", {RearWindow}, BodyColour});
-    Add(table, {Part::FillerFlap, FillerFlap, "Filler flap", {FuelTank}, BodyColour, {}, Need::Engine});
-    Add(table, {Part::FrontBumper,
-                FrontBumper,
-                "Front bumper",
-                {Grille},
-                BodyColour,
-                {280, 450},
-                Need::Nothing,
-                BumperBolts(table, 1)});
-    Add(table, {Part::RearBumper,
-                RearBumper,
-                "Rear bumper",
-                {Muffler},
-                BodyColour,
-                {260, 420},
-                Need::Nothing,
-                BumperBolts(table, -1)});
-    Add(table, {Part::Spoiler, Spoiler, "Spoiler", {LeftTailLamp, RightTailLamp}, BodyColour, {200, 400}});
+    Add(table, {Part::Hood, Hood, "Hood", {LeftWing, RightWing, Radiator}, {340, 560}});
+    Add(table, {Part::BootLid, BootLid, "Boot lid", {RearWindow}});
+    Add(table, {Part::FillerFlap, FillerFlap, "Filler flap", {FuelTank}, {}, Need::Engine});
+    Add(table,
+        {Part::FrontBumper, FrontBumper, "Front bumper", {Grille}, {280, 450}, Need::Nothing, BumperBolts(table, 1)});
+    Add(table,
+        {Part::RearBumper, RearBumper, "Rear bumper", {Muffler}, {260, 420}, Need::Nothing, BumperBolts(table, -1)});
+    Add(table, {Part::Spoiler, Spoiler, "Spoiler", {LeftTailLamp, RightTailLamp}, {200, 400}});
 }
 
 void AddRoofRack(CarTable& table) { Add(table, {Part::RoofRack, RoofRack, "Roof rack", {Windscreen}}); }

@@ -40,9 +40,9 @@ void AddShell(const CarTable& table, CarSystem& system) {
 void AddToCatalogue(DataVersionDetail& catalogue, const PartModel& model, const LoosePart& variant) {
     // Each is pictured from its own quarter of the car.
     const Vec3 middle = model.origin + model.whole->bounds.Centre();
-    const bool outside = model.row->bodyColoured;
+
     const float side = middle.x < -0.1f ? -1 : 1;
-    const bool fromBehind = model.row->id == PartId::InstrumentPanel || (outside && middle.z < -1);
+    const bool fromBehind = model.row->id == PartId::InstrumentPanel || middle.z < -1;
     const float yaw = model.row->pivot && !model.row->hinge ? 65 : fromBehind ? 150 : 35;
     catalogue.Add(*variant.object->Get<DetailData>(), model.row->looks[model.version].price,
                   Finish(PictureOf(*model.whole, kIconSize, {.yaw = side * yaw})));
@@ -74,7 +74,7 @@ void LoosePart::LayAt(Vec3 point, float yaw) const {
 
 Car BuildCar(CarDesign design, const CarSurroundings& surroundings) {
     const CarTable table = TableOf(design);
-    const PartCopies copies(table, surroundings, BodyCoatOf(table));
+    const PartCopies copies(table, surroundings);
 
     // The car system is added before the registry, so that it starts first and measures the untuned engine.
     Car car{.root = NewObject(table.name, nullptr, surroundings.position)};

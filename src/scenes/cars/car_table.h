@@ -40,7 +40,7 @@ struct PartRow {
     /// The base on which it can be mounted off the car. Such a part follows one part of the same assembly.
     PartId host = PartId::None;
     bool anyOneWillDo = false;
-    bool bodyColoured = false;
+
     std::optional<Vec3> pivot;             ///< Its origin, if not its middle.
     std::optional<Bodywork::Hinge> hinge;  ///< It opens about its pivot.
 

@@ -6,7 +6,7 @@ DisplayCar BuildDisplayCar(CarDesign design, Object* parent) {
     const CarTable table = TableOf(design);
     DisplayCar car{.root = ShowShell(table, parent)};
     for (const PartRow& row : table.rows | std::views::reverse) {
-        const PartModel model(row, 0, BodyCoatOf(table));
+        const PartModel model(table, row, 0);
         car.parts.push_back(model.Display(car.root, model.origin));
     }
     return car;

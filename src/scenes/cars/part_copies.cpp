@@ -6,6 +6,7 @@
 #include "assembly/preliminary_collection.h"
 #include "interface/target_ui_system.h"
 #include "platform/physics.h"
+#include "scenes/cars/bolt_sheen.h"
 #include "scenes/cars/part_poses.h"
 #include "scenes/modelling.h"
 #include "scenes/models/mechanical/mechanical.h"
@@ -24,7 +25,14 @@ constexpr float kStandClearance = 0.05f;  ///< m between a built-up base and the
 /// The middle of the cabin, from which parts face outward.
 constexpr Vec3 kCarMiddle{0, 0.45f, 0};
 
-int IdOf(const PartModel& model) { return static_cast<int>(model.row->id); }
+void AddBoltLooks(Bolt& bolt, const MeshPtr& mesh) {
+    auto& sheen = bolt.Owner().Add<BoltSheen>();
+    sheen.bolt = bolt;
+    sheen.view = Show(*bolt.body, mesh);
+    sheen.view->castsShadow = false;
+    sheen.loose = The<Assets>().Shared({.name = "Loose bolt", .colour = Colour::Hex(0xffc440)});
+    sheen.tight = The<Assets>().Shared({.name = "Tight bolt", .colour = Colour::Hex(0x86b4e6)});
+}
 
 void AddHinge(Object& door, const Bodywork::Hinge& hinge) {
     // The keys are close enough for angles blended between them to stay on a slanted axis.
@@ -56,10 +64,10 @@ Shape Stand(Vec3 baseSize, float height) {
 
 }  // namespace
 
-PartCopies::PartCopies(const CarTable& table, const CarSurroundings& surroundings, const MaterialPtr& bodyCoat)
+PartCopies::PartCopies(const CarTable& table, const CarSurroundings& surroundings)
     : table_(table), surroundings_(surroundings), bolt_(Mechanical::HexBolt().ToMesh()) {
     for (const PartRow& row : table.rows) {
-        for (int version = 0; version < std::ssize(row.looks); ++version) models_.emplace_back(row, version, bodyCoat);
+        for (int version = 0; version < std::ssize(row.looks); ++version) models_.emplace_back(table, row, version);
     }
     for (const PartModel& model : models_) reposes_.push_back(ReposeOf(model));
 }
@@ -111,7 +119,7 @@ DetailData& PartCopies::Plain(const PartModel& model, Object& parent, Vec3 posit
     Object& object = model.Display(&parent, position);
     object.Add<ColliderMesh>(model.whole);
     auto& part = object.Add<DetailData>();
-    part.ID = IdOf(model);
+    part.ID = static_cast<int>(model.row->id);
     part.Version = model.version;
     part.detailName = model.name;
     auto& marker = object.Add<DetectObject>();
@@ -134,7 +142,7 @@ void PartCopies::AddBolts(const PartModel& model, DetailData& part) const {
         holder.Add<ColliderSphere>(kBoltTapRadius).SetTrigger(true);
         auto& bolt = holder.Add<Bolt>();
         bolt.body = NewObject("Head", &holder);
-        Show(*bolt.body, bolt_).castsShadow = false;
+        AddBoltLooks(bolt, bolt_);
         bolt.screwingPos = seat;
         bolt.AddUnscrewingPosition();
         bolt.speed = kBoltSpeed;

@@ -10,7 +10,7 @@ class DetailData;
 /// Makes the copies of a table's parts, each kind with the tags, layers and components that the rules expect of it.
 class PartCopies {
 public:
-    PartCopies(const CarTable& table, const CarSurroundings& surroundings, const MaterialPtr& bodyCoat);
+    PartCopies(const CarTable& table, const CarSurroundings& surroundings);
 
     /// Every version of every row, in the table's order.
     const std::vector<PartModel>& Models() const { return models_; }

@@ -2,6 +2,7 @@
 
 #include <glm/gtx/intersect.hpp>
 
+#include "scenes/cars/shell.h"
 #include "scenes/modelling.h"
 #include "scenes/models/mechanical/mechanical.h"
 
@@ -23,6 +24,10 @@ std::vector<Vec3> SeatsOn(const Mesh& surface, const Bolting& bolts, Vec3 origin
     return seats;
 }
 
+bool Wears(const Mesh& mesh, Colour colour) {
+    return std::ranges::find(mesh.vertices, ToPixel(colour), &Vertex::colour) != mesh.vertices.end();
+}
+
 /// Backs the camera away from the bolts until they are all well inside the picture.
 void FrameBolts(PartModel& model) {
     Bounds around;
@@ -41,11 +46,8 @@ void FrameBolts(PartModel& model) {
 
 }  // namespace
 
-PartModel::PartModel(const PartRow& row, int version, MaterialPtr bodyCoat)
-    : row(&row),
-      version(version),
-      name(row.name + kVersionSuffixes.at(version)),
-      material(row.bodyColoured ? std::move(bodyCoat) : nullptr) {
+PartModel::PartModel(const CarTable& table, const PartRow& row, int version)
+    : row(&row), version(version), name(row.name + kVersionSuffixes.at(version)) {
     const PartLook& look = row.looks.at(version);
     origin = row.pivot.value_or((look.solid + look.glass).Extent().Centre());
     Shape shape = look.solid.At(-origin);
@@ -55,6 +57,7 @@ PartModel::PartModel(const PartRow& row, int version, MaterialPtr bodyCoat)
         FrameBolts(*this);
     }
     whole = solid = shape.ToMesh();
+    if (Wears(*solid, Bodywork::FactoryColour(table.body))) material = BodyCoatOf(table);
     if (!look.glass.IsEmpty()) {
         const Shape panes = look.glass.At(-origin);
         glass = panes.ToMesh();

@@ -10,7 +10,7 @@
 /// One version of a row, worked out into what all its copies share. Only `origin` is in the car's space; the rest
 /// is about that origin, with the car's axes.
 struct PartModel {
-    PartModel(const PartRow& row, int version, MaterialPtr bodyCoat);
+    PartModel(const CarTable& table, const PartRow& row, int version);
 
     const PartRow* row;
     int version;

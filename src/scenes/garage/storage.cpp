@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kBayWidth = 2.4f, kRackDepth = 0.86f, kUpright = 0.06f, kBoard = 0.05f;
 /// The boards' tops. The last one is out of reach, and only holds cartons.
-constexpr std::array kLevels{0.13f, 0.54f, 0.95f, 1.36f, 2.2f};
+constexpr std::array kLevels{0.13f, 0.54f, 0.95f, 1.36f, 2.4f};
 /// The order in which a bay is filled. Only the upper level takes tall parts.
 constexpr std::array kFillingOrder{2, 1, 3, 0};
 constexpr float kGap = 0.1f;        ///< The least room between neighbours.

@@ -24,7 +24,7 @@ Shape Bush(Vec3 centre, Vec3 axis, float radius, float width) {
 Shape Spanning(const Shape& upright, Vec3 from, Vec3 to) { return upright.Along(DirectionOf(to - from)).At(from); }
 
 Shape HexBolt() {
-    constexpr Surface kZinc{Colour::Hex(0xf0cf6a), 0.6f, 0.35f, 0.2f, 0};
+    constexpr Surface kZinc{Colour::Hex(0xf2f2f0), 0.6f, 0.35f, 0.2f, 0};
     Contour shank{{0.004f, -0.042f}};
     for (int ridge = 0; ridge < 14; ++ridge) shank.emplace_back(ridge % 2 ? 0.0052f : 0.007f, -0.04f + ridge * 0.003f);
     const Shape head = Lathe({{0.0145f, 0.002f}, {0.0145f, 0.0105f}, {0.012f, 0.013f}}, 6);
