@@ -15,9 +15,9 @@ struct Use {
 };
 
 constexpr Use kUses[] = {
-    {GHOSTDETAILTAG, "Install"},        {JACKGHOSTTAG, "Put in place"},       {JACKPLACETAG, "Put in place"},
-    {CANISTERPLACETAG, "Put in place"}, {REFUELPISTOLPLACETAG, "Put in place"}, {WRENCHSOURSEGHOSTTAG, "Put back"},
-    {WRENCHTOOLSCLIP, "Flip the latch"}, {UPBUTTONTAG, "Hold to raise"},       {DOWNBUTTONTAG, "Hold to lower"},
+    {GHOSTDETAILTAG, "Install"},         {JACKGHOSTTAG, "Put in place"},         {JACKPLACETAG, "Put in place"},
+    {CANISTERPLACETAG, "Put in place"},  {REFUELPISTOLPLACETAG, "Put in place"}, {WRENCHSOURSEGHOSTTAG, "Put back"},
+    {WRENCHTOOLSCLIP, "Flip the latch"}, {UPBUTTONTAG, "Hold to raise"},         {DOWNBUTTONTAG, "Hold to lower"},
 };
 
 bool Holds(const PlayerRadar& player, std::string_view toolTag) {

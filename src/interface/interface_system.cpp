@@ -18,18 +18,12 @@ struct ContextButton {
 };
 
 constexpr ContextButton kContextButtons[] = {
-    {INTERACTBUTTON, &InterfaceSystem::ShowInteract},
-    {DROPBUTTON, &InterfaceSystem::ShowDrop},
-    {JACKLOWERBUTTON, &InterfaceSystem::ShowJackButtons},
-    {JACKRAISEBUTTON, &InterfaceSystem::ShowJackButtons},
-    {MOVEAWAYBUTTON, &InterfaceSystem::ShowMoveAway},
-    {SITBUTTON, &InterfaceSystem::ShowSitDown},
-    {GETCARBUTTON, &InterfaceSystem::ShowGetCar},
-    {REMOVEDETAILBUTTON, &InterfaceSystem::ShowRemoveDetail},
-    {JOINTRAILBUTTON, &InterfaceSystem::ShowJoinTrailer},
-    {PUTCARGOBUTTON, &InterfaceSystem::ShowPutCargo},
-    {SHOPBUTTON, &InterfaceSystem::ShowShopButton},
-    {JUMPBUTTON, &InterfaceSystem::ShowJump},
+    {INTERACTBUTTON, &InterfaceSystem::ShowInteract},     {DROPBUTTON, &InterfaceSystem::ShowDrop},
+    {JACKLOWERBUTTON, &InterfaceSystem::ShowJackButtons}, {JACKRAISEBUTTON, &InterfaceSystem::ShowJackButtons},
+    {MOVEAWAYBUTTON, &InterfaceSystem::ShowMoveAway},     {SITBUTTON, &InterfaceSystem::ShowSitDown},
+    {GETCARBUTTON, &InterfaceSystem::ShowGetCar},         {REMOVEDETAILBUTTON, &InterfaceSystem::ShowRemoveDetail},
+    {JOINTRAILBUTTON, &InterfaceSystem::ShowJoinTrailer}, {PUTCARGOBUTTON, &InterfaceSystem::ShowPutCargo},
+    {SHOPBUTTON, &InterfaceSystem::ShowShopButton},       {JUMPBUTTON, &InterfaceSystem::ShowJump},
 };
 
 /// In the order of `interactButtonSprites`.

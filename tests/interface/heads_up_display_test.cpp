@@ -23,13 +23,18 @@ protected:
 };
 
 TEST_F(HeadsUpDisplay, EachNameWorksItsOwnButtonsAndNoOthers) {
-    const std::multimap<std::string, Ref<WidgetGroup>*> groups{
-        {"Interact", &display.interactButton},      {"Drop", &display.dropButton},
-        {"JackLower", &display.jackLowerButton},    {"JackLower", &display.jackRaiseButton},
-        {"MoveAway", &display.moveAwayButton},      {"SitDown", &display.sitDownButton},
-        {"GetCar", &display.getCarButton},          {"RemoveDetail", &display.removeDetailButton},
-        {"JoinTrail", &display.joinTrailerButton},  {"Put", &display.putCargoButton},
-        {"Shop", &display.shopButton},              {"Jump", &display.jumpButton}};
+    const std::multimap<std::string, Ref<WidgetGroup>*> groups{{"Interact", &display.interactButton},
+                                                               {"Drop", &display.dropButton},
+                                                               {"JackLower", &display.jackLowerButton},
+                                                               {"JackLower", &display.jackRaiseButton},
+                                                               {"MoveAway", &display.moveAwayButton},
+                                                               {"SitDown", &display.sitDownButton},
+                                                               {"GetCar", &display.getCarButton},
+                                                               {"RemoveDetail", &display.removeDetailButton},
+                                                               {"JoinTrail", &display.joinTrailerButton},
+                                                               {"Put", &display.putCargoButton},
+                                                               {"Shop", &display.shopButton},
+                                                               {"Jump", &display.jumpButton}};
     for (const auto& [name, group] : groups) *group = HiddenGroup();
     const auto expectShownOnly = [&](const std::string& shown) {
         for (const auto& [name, field] : groups) {
