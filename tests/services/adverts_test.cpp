@@ -39,9 +39,10 @@ TEST_F(Advertising, OnlyAFinishedVideoGrantsAndThenOnlyOnce) {
 }
 
 TEST_F(Advertising, RewardWhoseReceiverIsGoneIsCleared) {
-    for (const auto ask :
-         {&AdsManager::ShowRewardedForPrompt, &AdsManager::ShowRewardedForWork, &AdsManager::RespawnAfterDeath}) {
-        (ads.*ask)();
+    const std::function<void()> asks[] = {[this] { ads.ShowRewardedForPrompt(); },
+                                          [this] { ads.ShowRewardedForWork(); }, [this] { ads.RespawnAfterDeath(); }};
+    for (const auto& ask : asks) {
+        ask();
         EXPECT_NE(ads.rew, 0);
         Advertiser().FinishVideo();
         EXPECT_EQ(ads.rew, 0);

@@ -1,5 +1,7 @@
 #include "platform/window/gl_window.h"
 
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 
 #include <stdexcept>
@@ -14,6 +16,17 @@ void KeepFreedMemory() {
     constexpr int kMegabyte = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
     mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
+}
+
+/// Keeps every library loaded so far, the GL driver among them, until the process ends. Closing the window would
+/// otherwise unload the driver with allocations it never frees, which a leak checker then blames on us.
+void KeepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t /*size*/, void* /*data*/) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 template <class Handle>
@@ -59,6 +72,7 @@ GlWindow::GlWindow(const std::string& title, std::optional<Int2> size, Place pla
       window_(OrNoGl(MakeWindow(title, size)), SDL_DestroyWindow),
       context_(OrNoGl(SDL_GL_CreateContext(window_.get())), SDL_GL_DeleteContext) {
     KeepFreedMemory();
+    KeepLoadedLibraries();
     if (place == Place::OnDisplay) SDL_SetWindowMinimumSize(Handle(), kLeastWindowSize.x, kLeastWindowSize.y);
 }
 
