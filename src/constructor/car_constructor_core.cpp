@@ -42,6 +42,8 @@ void CarConstructorCore::OnStart() {
         part->Owner().SetActive(false);
     }
     for (CarPart* part : PartsBelow(CarsContainer, Search::HiddenToo)) part->RecordRestPose();
+    BodyShow = SuspensionShow = EngineShow = true;
+    RaceModeInitialized = ConstructionModeInitialized = false;
 
     CameraController = Owner().Get<CamControl>();
     PreviewPartDummyDefPos = PreviewPartDummy->Position();
@@ -115,7 +117,11 @@ void CarConstructorCore::ConstructionModeInitialize() {
         if (part->unMountable) AddMC(part->Owner());
     }
     ParkInGarage();
-    ChangeCamera(CamType::BodyCam);
+    if (CameraController) {
+        ChangeCamera(CamType::BodyCam);
+    } else {
+        LogError("Camera controller is not assigned to main camera!");
+    }
     RaceModeInitialized = false;
     ConstructionModeInitialized = true;
     PutPartsAtTheirPlaces();

@@ -56,7 +56,11 @@ void CarConstructorCore::MountPart(CarPart& GO, bool WithSound, int ItemToRemove
     SetOccupied(GO, true);
     GO.Owner().SetActive(true);
     if (WithSound) Play(MountSound, "Mount sound of car construction core is not assigned!");
-    InactiveCarParts.erase(InactiveCarParts.begin() + ItemToRemove);
+    if (ItemToRemove >= 0 && ItemToRemove < std::ssize(InactiveCarParts) && InactiveCarParts[ItemToRemove] == &GO) {
+        InactiveCarParts.erase(InactiveCarParts.begin() + ItemToRemove);
+    } else {
+        RemoveFirst(InactiveCarParts, &GO);
+    }
     RecalculateMass();
     AddMC(GO.Owner());
     checkSuspension();
@@ -71,14 +75,18 @@ std::optional<CarConstructorCore::Tip> CarConstructorCore::MountRefusal(const Ca
     const Refs<CarPart> mounted = PartsBelow(RootGO);
     if (!CanRestOn(part, mounted)) return mountFirst(WantedText(part, mounted));
 
+    // Where several rules refuse a part, the tip names the first of: a family that does not fit, a place that is
+    // taken, a missing block, a copy already on the car.
     const bool inEngine = part.parttype == Group::EnginePart;
+    const bool isBlock = part.Is(EngineKind::EngineBlock);
     const CarPart* block = PartOf(ParamsKeeper->Engine.EngineBlock);
-    if (inEngine && block && block->EngineType != part.EngineType) {
+    const bool blockMounted = block && engineparttypeindex.at(IndexOf(EngineKind::EngineBlock));
+    if (inEngine && block && !(isBlock && !IsOccupied(part)) && block->EngineType != part.EngineType) {
         return Tip{.text = "This part doesn't fit this engine!", .boxWidth = 250, .fontSize = 14};
     }
     if (IsOccupied(part)) return Tip::About("", PlaceName(part), kAlreadyMounted, inEngine ? 348 : 336);
+    if (inEngine && !isBlock && !blockMounted) return mountFirst(NameOf(EngineKind::EngineBlock));
     if (HasCopyMounted(part)) return Tip::About("", part.showedname, kAlreadyMounted, 336);
-    if (inEngine && !block && !part.Is(EngineKind::EngineBlock)) return mountFirst(NameOf(EngineKind::EngineBlock));
     return std::nullopt;
 }
 

@@ -101,11 +101,11 @@ void CarConstructorCore::DrawShopList() {
         top += kShopRowPitch;
     }
 
-    if (!gui.Tooltip().empty()) {
-        PartIndex = std::stoi(gui.Tooltip());
-        const CarPart* preview = PartOf(PreviewPart);
-        if (!preview || preview->showedname != PartsInShop[PartIndex]->showedname) MakePreviewPart();
-    }
+    if (!gui.Tooltip().empty()) PartIndex = std::stoi(gui.Tooltip());
+    const CarPart* preview = PartOf(PreviewPart);
+    const bool stale =
+        preview && PartIndex < std::ssize(PartsInShop) && preview->showedname != PartsInShop[PartIndex]->showedname;
+    if (stale || (!preview && !gui.Tooltip().empty())) MakePreviewPart();
     // Rows take no presses, so one anywhere but on a button buys what is on the turntable.
     if (gui.IsUntakenPress() && PreviewPart) BuyPart(*PartOf(PreviewPart));
     gui.EndScrolling();

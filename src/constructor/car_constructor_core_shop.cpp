@@ -9,6 +9,11 @@ bool IsInstanceOf(const Material& material, const MaterialPtr& original) {
     return original && material.name == original->name + std::string(kInstanceSuffix);
 }
 
+/// Paint also takes on a material that bears the very name, as one whose name already ends like an instance's does.
+bool IsPaintOf(const Material& material, const MaterialPtr& original) {
+    return original && (IsInstanceOf(material, original) || material.name == original->name);
+}
+
 }  // namespace
 
 void CarConstructorCore::BuyPart(CarPart& Part) {
@@ -51,7 +56,7 @@ void CarConstructorCore::PaintPart(Object& GO) {
     MeshView* view = GO.Get<MeshView>();
     if (view && ColorSelected < std::ssize(BodyColors)) {
         for (const MaterialPtr& material : view->OwnMaterials()) {
-            if (IsInstanceOf(*material, CarPaintMaterial) || IsInstanceOf(*material, RimPaintMaterial)) {
+            if (IsPaintOf(*material, CarPaintMaterial) || IsPaintOf(*material, RimPaintMaterial)) {
                 material->colour = BodyColors[ColorSelected];
             }
         }
