@@ -56,15 +56,26 @@ void AssemblyCarOrder::RestoreLooseCopies(const std::vector<DetailSaveData>& rec
     }
 }
 
+// A part that the save puts in two places stays in the first one restored: on the car, loose, or on the sub-assembly
+// that comes first.
 void AssemblyCarOrder::RestoreSubAssemblies(const std::vector<PremiliniaryData>& records) {
+    std::set<ClassFormat> mounted;
+    const auto isFree = [&](const DetailSaveData& part) {
+        const ClassFormat variant = VariantOf(part);
+        return !CarSystem::Instance()->Carries(variant) && !FindVariant(interactDetail, variant) &&
+               mounted.insert(variant).second;
+    };
     for (PreliminaryCollection* subAssembly : SubAssemblies()) {
         const int baseID = subAssembly->Owner().Get<DetailData>()->ID;
         const auto record = std::ranges::find(records, baseID, &PremiliniaryData::IDDetail);
         if (record == records.end()) {
             subAssembly->BeginBare();  // It was waiting for its bolts on another one.
-        } else {
-            subAssembly->SetSaveData(record->installedDetail, record->resolutionInstalDetail,
-                                     record->directlyConnectedDetail);
+            continue;
         }
+        std::vector<DetailSaveData> installed;
+        std::ranges::copy_if(record->installedDetail, std::back_inserter(installed),
+                             [&](const DetailSaveData& part) { return part.detailID == baseID || isFree(part); });
+        subAssembly->SetSaveData(installed, record->resolutionInstalDetail, record->directlyConnectedDetail);
+        subAssembly->UpdateResolutionList();  // Opens the places of the parts left out.
     }
 }

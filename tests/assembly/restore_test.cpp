@@ -45,24 +45,36 @@ TEST_F(Restore, EachVariantKeepsItsOwnPaintAndPlace) {
 
 TEST_F(Restore, StrangeRecordsAreSkippedAndTheRestIsRestored) {
     const SaveData strange{
-        .instalDetail = {{kAxle, 0, 99}, {kAxle, 0, 0}, {777, 0, 0}, {kHood, 9, 0}},
+        .instalDetail = {{kAxle, 0, 99}, {kAxle, 0, 0}, {777, 0, 0}, {kHood, 9, 0}, {kTurbine, 2, 0}},
         .resolutionDetail = {{kHub, 0, 0}, {kHub, 0, 0}, {kAxle, 0, 0}, {777, 0, 0}},
         .waitingScreawingDetail = {{kAxle, 0, 0}},
-        .interactDetail =
-            {{kAxle, 0, 0}, {kWheel, 1, -4}, {kWheel, 1, 0}, {kWheel, 9, 0}, {kBlock, 0, 0}, {kHead, 0, 0}},
-        .premiliniaryDatas = {{.IDDetail = 777},
-                              {.IDDetail = kBlock, .installedDetail = {{777, 0, 0}, {kCrank, 0, 0}, {kCrank, 0, 0}}}},
+        .interactDetail = {{kAxle, 0, 0},
+                           {kWheel, 1, -4},
+                           {kWheel, 1, 0},
+                           {kWheel, 9, 0},
+                           {kBlock, 0, 0},
+                           {kHead, 0, 0},
+                           {kTurbine, 1, 0}},
+        // A part that the save puts in two places stays in the first.
+        .premiliniaryDatas =
+            {{.IDDetail = 777},
+             {.IDDetail = kBlock,
+              .installedDetail =
+                  {{777, 0, 0}, {kCrank, 0, 0}, {kCrank, 0, 0}, {kTurbine, 1, 0}, {kHead, 0, 0}, {kTurbine, 2, 0}},
+              .resolutionInstalDetail = {kHead}}},
     };
     std::filesystem::create_directories(world->DataFolder() / "SaveFolder");
     std::ofstream(world->DataFolder() / "SaveFolder/Small.txt", std::ios::binary) << EncodeSave(strange);
     Load();
 
-    EXPECT_THAT(Kinds(car->system->installedDetailsID), ElementsAre(kAxle));
+    EXPECT_THAT(Kinds(car->system->installedDetailsID), ElementsAre(kAxle, kTurbine));
     EXPECT_EQ(car->Mounted(kAxle).colorID, 0);
     EXPECT_THAT(Kinds(car->system->resolutionInstalled), ElementsAre(kHub));
     EXPECT_TRUE(car->system->waitingScrewing.empty());
-    EXPECT_THAT(Kinds(car->registry->interactDetail), UnorderedElementsAre(kWheel, kBlock, kHead));
+    EXPECT_THAT(Kinds(car->registry->interactDetail), UnorderedElementsAre(kWheel, kBlock, kHead, kTurbine));
     EXPECT_THAT(Kinds(car->SubAssembly(kBlock).instaledDetailID), ElementsAre(kBlock, kCrank));
+    for (const int version : {1, 2}) EXPECT_FALSE(OwnCopy(kTurbine, kBlock, version).Owner().IsActive());
+    EXPECT_TRUE(Mount(kTurbine, kBlock, 1));
     EXPECT_TRUE(Mount(kHead, kBlock));
 }
 
