@@ -6,6 +6,7 @@
 #include "assembly/preliminary_collection.h"
 #include "interface/target_ui_system.h"
 #include "services/ads_manager.h"
+#include "services/save_system.h"
 
 DetailData* FindKind(const Refs<DetailData>& parts, int id) {
     for (DetailData* part : parts) {
@@ -39,7 +40,10 @@ void DetailData::TakeRecordedColour() {
 bool DetailData::CheckBolts() {
     if (!bolt) return false;
     CarSystem* car = Owner().Root().Get<CarSystem>();
-    return car ? CheckBoltsOnCar(*car) : CheckBoltsOnSubAssembly();
+    const bool changed = car ? CheckBoltsOnCar(*car) : CheckBoltsOnSubAssembly();
+    // Otherwise the work of the close-up would reach the file only with the next install, and a quit would lose it.
+    if (changed) SaveSystem::SaveGame(false);
+    return changed;
 }
 
 bool DetailData::CheckBoltsOnCar(CarSystem& car) {

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "assembly/assembly_test.h"
+#include "services/ads_manager.h"
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
@@ -24,6 +25,24 @@ TEST_F(Restore, CarComesBackWithItsListsBoltsAndPaint) {
     SaveAndReload();
     EXPECT_EQ(car->Mounted(kHub).Owner().tag, "InstalDetail");
     EXPECT_EQ(ShownMarkers(), 1);
+}
+
+TEST_F(Restore, TheLastBoltInOrOutReachesTheSaveByItself) {
+    const auto deferSaves = [] { NewObject("Adverts").Add<AdsManager>(); };
+    deferSaves();
+    Build({kAxle, kSeat});
+    ASSERT_TRUE(Install(kHub));
+    RunSeconds(0.5f);
+    TurnBolts(car->Mounted(kHub), true);
+    RunSeconds(0.5f);
+    Load();
+    EXPECT_TRUE(car->system->CheckInstal(kHub));
+
+    deferSaves();
+    TurnBolts(car->Mounted(kHub), false);
+    RunSeconds(0.5f);
+    Load();
+    EXPECT_FALSE(car->system->CheckInstal(kHub));
 }
 
 TEST_F(Restore, EachVariantKeepsItsOwnPaintAndPlace) {
