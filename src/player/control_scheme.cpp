@@ -10,14 +10,12 @@ constexpr ControlScheme kTouchScheme{.onScreen = true,
                                      .lookUpAxis = "ViewV",
                                      .countsInstalls = true,
                                      .throwsParts = true,
-                                     .softensRemovedPartsChildren = true,
                                      .logsHandling = true};
 constexpr ControlScheme kDesktopScheme{.onScreen = false,
                                        .lookRightAxis = "Mouse X",
                                        .lookUpAxis = "Mouse Y",
                                        .countsInstalls = false,
                                        .throwsParts = false,
-                                       .softensRemovedPartsChildren = false,
                                        .logsHandling = false};
 
 template <class Device, class Name>
@@ -42,7 +40,10 @@ std::vector<Vec2> ControlScheme::Taps() const {
     const Input& input = The<Input>();
     std::vector<Vec2> taps;
     if (onScreen) {
-        for (const Touch& touch : input.Touches()) taps.push_back(touch.position);
+        // A finger that stays down would turn a bolt back each time it has finished travelling.
+        for (const Touch& touch : input.Touches()) {
+            if (touch.phase == Touch::Phase::Landed) taps.push_back(touch.position);
+        }
     } else if (input.WasPressed(Key::MouseLeft)) {
         taps.push_back(input.MousePosition());
     }

@@ -53,10 +53,9 @@ inline constexpr Action kUseCase{Names::INTERACTBUTTON, Edge::Released};
 struct ControlScheme {
     bool onScreen;  ///< It reads the on-screen controls and the fingers, not the keys and the mouse.
     std::string_view lookRightAxis, lookUpAxis;
-    bool countsInstalls;               ///< An install on the car is reported and announced, and it tires.
-    bool throwsParts;                  ///< A dropped part is thrown.
-    bool softensRemovedPartsChildren;  ///< Their colliders too become triggers when a part comes off the car.
-    bool logsHandling;                 ///< Dropping a part and hanging the pistol go to the debug log.
+    bool countsInstalls;  ///< An install on the car is reported and announced, and it tires.
+    bool throwsParts;     ///< A dropped part is thrown.
+    bool logsHandling;    ///< Dropping a part and hanging the pistol go to the debug log.
 
     /// The one that the scene's ControlSystem names at this moment.
     static const ControlScheme& Current();
@@ -65,7 +64,7 @@ struct ControlScheme {
     Vec2 MoveAxes() const { return {Axis("Horizontal"), Axis("Vertical")}; }
     /// Right and up, for this frame.
     Vec2 LookAxes() const { return {Axis(lookRightAxis), Axis(lookUpAxis)}; }
-    /// The points of the screen that are tapped in this frame: every finger on it, or a click.
+    /// The points of the screen that are tapped in this frame: every finger that lands, or a click.
     std::vector<Vec2> Taps() const;
     float Axis(std::string_view name) const;
 };

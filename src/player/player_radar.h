@@ -131,7 +131,7 @@ private:
     void InstallOnSubAssembly();
     void InstalJack();
     void DropDetail();
-    void DiscardInstalledPart();
+    void DestroyHeldPart();
     void DropPart();
     void DropTool();
     void DropCargo();
@@ -195,6 +195,7 @@ private:
     Ref<Canister> targetCanister;  ///< The one whose level is shown.
     Ref<Canister> usedCanister;
     Ref<RefuelPistol> usedPistol;
+    Ref<Jack> pumpedJack;           ///< The one raised or lowered last.
     Ref<DetailData> detailForMood;  ///< The part in the close-up.
     bool sit = false;
     bool nearCar = false;

@@ -5,6 +5,7 @@
 #include "assembly/car_system.h"
 #include "assembly/detect_object.h"
 #include "assembly/ghost.h"
+#include "platform/log.h"
 #include "platform/physics.h"
 #include "platform/rendering.h"
 #include "player/player_radar.h"
@@ -44,7 +45,9 @@ Object* FirstHitBeyond(const Object& viewer, Ray ray, float reach, LayerMask lay
 }  // namespace
 
 void PlayerRadar::ThingDetected() {
-    detectedThing = ThingAlong(playerCamera->RayThrough(playerCamera->PixelSize() / 2));
+    Object* thing = ThingAlong(playerCamera->RayThrough(playerCamera->PixelSize() / 2));
+    if (thing != detectedThing.Get()) LogDebug("Aiming at {}", thing ? thing->name : "nothing");
+    detectedThing = thing;
 }
 
 Object* PlayerRadar::ThingAlong(const Ray& ray) const {

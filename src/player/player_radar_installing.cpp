@@ -61,24 +61,25 @@ void PlayerRadar::InstallOnCar() {
         AnalyticsManager::Instance->ReportEvent("DetailInstalled", "DetailName", takenDetail->detailName);
     }
     SaveSystem::SaveGame(false);
-    DiscardInstalledPart();
+    AssemblyCarOrder::Instance()->DeleteInInteractDetails(*takenDetail);
     if (counts) {
         onInstalledDetail.Raise();
         PlayerRolePLay::Instance->SubstractFatigue(kFatiguePerInstall);
     }
+    DestroyHeldPart();
 }
 
 void PlayerRadar::InstallOnSubAssembly() {
     auto* host = preliminaryTargetDetail->GetAbove<PreliminaryCollection>();
     if (!host || !Offer(*takenDetail, *host)) return;
-    DiscardInstalledPart();
+    AssemblyCarOrder::Instance()->DeleteInInteractDetails(*takenDetail);
+    DestroyHeldPart();
     preliminaryTargetDetail = nullptr;
     // Near the car, its ghosts were up for this part too.
     CarSystem::Instance()->InviseResolutionInstaled();
 }
 
-void PlayerRadar::DiscardInstalledPart() {
-    AssemblyCarOrder::Instance()->DeleteInInteractDetails(*takenDetail);
+void PlayerRadar::DestroyHeldPart() {
     takenDetail->Owner().Destroy();
     takenDetail = nullptr;
 }

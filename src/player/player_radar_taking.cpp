@@ -98,7 +98,10 @@ Object& PlayerRadar::PutInHand(Object& thing, Triggers triggers) {
 }
 
 void PlayerRadar::TakePart(DetailData& part) {
-    if (Object* piece = PieceToLift(part)) takenDetail = PutInHand(*piece, Triggers::All).Get<DetailData>();
+    Object* piece = PieceToLift(part);
+    if (!piece) return;
+    takenDetail = PutInHand(*piece, Triggers::All).Get<DetailData>();
+    LogDebug("Took {}", piece->name);
 }
 
 void PlayerRadar::TakePartOffCar() {
@@ -106,8 +109,8 @@ void PlayerRadar::TakePartOffCar() {
     if (!part || !(AimsAtLayer(INSTALDETAILLAYER) || AimsAtLayer(DOORLAYER))) return;
     Object* looseCopy = CarSystem::Instance()->RemoveDetail(*part);
     if (!looseCopy) return;
-    const Triggers triggers = ControlScheme::Current().softensRemovedPartsChildren ? Triggers::All : Triggers::Own;
-    takenDetail = PutInHand(*looseCopy, triggers).Get<DetailData>();
+    // All of it, or what is mounted on a base would shove the car while the part is carried past it.
+    takenDetail = PutInHand(*looseCopy, Triggers::All).Get<DetailData>();
 }
 
 void PlayerRadar::TakeJack(Jack& jack) {

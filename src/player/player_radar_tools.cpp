@@ -16,19 +16,6 @@ using namespace Constance::Layers;
 using namespace Constance::Tags;
 using namespace Constance::Tags::Instruments;
 
-namespace {
-
-void Pump(Jack& jack, const Action& action, void (Jack::*stroke)()) {
-    if (action.Triggered()) {
-        jack.use = true;
-        (jack.*stroke)();
-    } else if (action.On(Edge::Released).Triggered()) {
-        jack.use = false;
-    }
-}
-
-}  // namespace
-
 void PlayerRadar::PressButton() {
     if ((AimsAt(UPBUTTONTAG) || AimsAt(DOWNBUTTONTAG)) && Actions::kWorkLift.Triggered()) {
         if (auto* button = detectedThing->Get<LiftButtons>()) button->PressButton();
@@ -39,10 +26,21 @@ void PlayerRadar::PressButton() {
 }
 
 void PlayerRadar::UseJack() {
-    auto* jack = Aimed<Jack>(JACKTAG);
-    if (!jack) return;
-    Pump(*jack, Actions::kRaiseJack, &Jack::JackUp);
-    Pump(*jack, Actions::kLowerJack, &Jack::JackDown);
+    Jack* aimed = Aimed<Jack>(JACKTAG);
+    const auto pump = [&](const Action& action, void (Jack::*stroke)()) {
+        if (aimed && action.Triggered()) {
+            pumpedJack = aimed;
+            aimed->use = true;
+            (aimed->*stroke)();
+        } else if (action.On(Edge::Released).Triggered()) {
+            // Wherever the aim has drifted meanwhile, or the handle would go on working by itself.
+            for (Jack* jack : {aimed, pumpedJack.Get()}) {
+                if (jack) jack->use = false;
+            }
+        }
+    };
+    pump(Actions::kRaiseJack, &Jack::JackUp);
+    pump(Actions::kLowerJack, &Jack::JackDown);
 }
 
 void PlayerRadar::RepaintDetail() {

@@ -91,6 +91,8 @@ TEST_P(PlayerWithParts, DropsAPartThatHadComeToRestAndThrowsItOnlyByTouch) {
 }
 
 TEST_P(PlayerWithParts, TakesOffTheCarOnlyWhatNothingFollows) {
+    // Inside the block, as what is mounted on a base would be.
+    NewObject("Core", &car->Mounted(kBlock).Owner()).Add<ColliderBox>(Vec3(0.05f));
     Build({kAxle, kBlock});
     Face(car->Mounted(kAxle).Owner());
     EXPECT_THAT(Offered(), IsEmpty());
@@ -100,8 +102,11 @@ TEST_P(PlayerWithParts, TakesOffTheCarOnlyWhatNothingFollows) {
     Face(car->Mounted(kBlock).Owner());
     EXPECT_THAT(Offered(), ElementsAre("RemoveDetail"));
     Press(kTakeOff);
-    EXPECT_EQ(radar->TakenDetail(), car->Loose(kBlock));
+    ASSERT_EQ(radar->TakenDetail(), car->Loose(kBlock));
     EXPECT_FALSE(car->system->CheckInstal(kBlock));
+    for (const Collider* collider : radar->TakenDetail()->Owner().GetAllBelow<Collider>()) {
+        EXPECT_TRUE(collider->IsTrigger()) << collider->Owner().name << " would shove what it is carried past";
+    }
 }
 
 TEST_P(PlayerWithParts, ScrewsAndUnscrewsInTheCloseUp) {
@@ -129,6 +134,26 @@ TEST_P(PlayerWithParts, ScrewsAndUnscrewsInTheCloseUp) {
         RunSeconds(1);
         EXPECT_THAT(Eye().LocalPosition(), IsNear({0, radar->cameraStay, 0}));
     }
+}
+
+TEST_P(PlayerWithParts, TurnsABoltOnceHoweverLongItIsHeldDown) {
+    Build({kAxle, kHub});
+    DetailData& hub = car->Mounted(kHub);
+    TakeWrench();
+    InstallAt(hub);
+    ASSERT_TRUE(RunUntil([&] { return hub.allBolts[0]->Owner().IsActive(); }));
+    const Bolt& bolt = *hub.allBolts[0];
+    int turns = 0;
+    Touch(bolt.Owner(), true);
+    for (int frame = 0; frame < 60; ++frame) {
+        const bool wasIn = bolt.Screwing;
+        RunFrames();
+        turns += bolt.Screwing != wasIn;
+    }
+    Touch(bolt.Owner(), false);
+    RunFrames(2);
+    EXPECT_EQ(turns, 1);
+    EXPECT_TRUE(bolt.Screwing);
 }
 
 TEST_P(PlayerWithParts, CannotUnscrewAPartThatCarriesAnother) {

@@ -113,6 +113,15 @@ protected:
             Press(kTake);
         }
     }
+    /// Puts a finger on `thing`, or the mouse with its button down; or lifts it. It shows from the next frame.
+    void Touch(const Object& thing, bool down) {
+        if (!ByTouch()) {
+            The<Input>().PlaceMouse(radar->playerCamera->ToScreen(thing.Position()));
+            return Set(kTake, down);
+        }
+        if (down) return The<Input>().PlaceFinger(0, radar->playerCamera->ToScreen(thing.Position()));
+        The<Input>().LiftFinger(0);
+    }
 
     // Common moves
 

@@ -108,7 +108,15 @@ TEST_P(PlayerWithTools, PlacesAndPumpsTheJackOrStowsIt) {
     Press({"JackLower", Key::L}, 10);
     EXPECT_NEAR(jack.status, 0.2f, 1e-4f);
     EXPECT_FALSE(jack.use);
+    const Binding raise{"JackRaise", Key::R};
+    Set(raise, true);
+    RunFrames(3);
+    LookAt(Eye().Position() + kUp + kForward);
+    Set(raise, false);
+    RunFrames();
+    EXPECT_FALSE(jack.use) << "let go of with the aim off the jack";
 
+    LookAt(tool.Position());
     Press(kTake);
     Face(inBoot);
     Press(kUse);
@@ -206,6 +214,22 @@ TEST_P(PlayerWithTrailer, KeepsTheHandsAsTheyAreDuringItsLockOut) {
     RunFrames(5);
     Press(kTake);
     EXPECT_FALSE(radar->TakenInstruments() || radar->playerLook->trailer);
+}
+
+TEST_P(PlayerWithTrailer, TurnsOnlyWithinAWindowAroundTheWayItWasGrabbed) {
+    FaceTrailer();
+    const float grabbedAt = player.body->Angles().y;
+    Press(kTake);
+    ASSERT_TRUE(radar->playerLook->trailer);
+    for (const float way : {1.f, -1.f}) {
+        Look({way * 100, 0});
+        EXPECT_NEAR(player.body->Angles().y, grabbedAt + way * 45, 0.01f);
+    }
+
+    Press(kDrop);
+    const float yaw = player.body->Angles().y;
+    Look({4, 0});
+    EXPECT_NEAR(SignedDegrees(player.body->Angles().y - yaw), 10, 0.01f) << "free again";
 }
 
 TEST_P(PlayerWithTrailer, KeepsHoldOfABoxThatFindsNoSlot) {
