@@ -101,6 +101,7 @@ private:
         };
         std::string_view className;
         std::vector<Slot> slots;
+        std::unordered_map<std::string_view, std::size_t> slotOf;  ///< The first slot of each name.
     };
 
     struct Node {
@@ -116,6 +117,7 @@ private:
     std::int32_t rootId_ = 0;
     std::vector<Layout> layouts_;
     std::unordered_map<std::int32_t, Node> nodes_;
-    /// Lists may share one array, which would let a small file unfold into a huge one.
+    /// Lists may share one array, and objects may be referred to many times over, which would let a small file
+    /// unfold into a huge one. Every list that is read, and every item in it, uses up one of these.
     std::size_t itemAllowance_;
 };

@@ -4,7 +4,7 @@ void AnalyticsManager::ReportEvent(const std::string& message) { ReportEvent(mes
 
 void AnalyticsManager::ReportEvent(const std::string& message, const std::string& parameter1,
                                    const std::string& parameter2) {
-    ReportEvent(message, AnalyticsService::Parameters{{parameter1, parameter2}});
+    Guarded([&](AnalyticsService& service) { service.Report(message, {{parameter1, parameter2}}); });
 }
 
 void AnalyticsManager::ReportEvent(const std::string& message, const std::string& json) {
@@ -25,5 +25,7 @@ void AnalyticsManager::Guarded(const std::function<void(AnalyticsService&)>& rep
         if (const auto& service = The<Analytics>().service) report(*service);
     } catch (const std::exception& error) {
         LogDebug("Error report event lumora {}", error.what());
+    } catch (...) {
+        LogDebug("Error report event lumora {}", "of an unknown kind");
     }
 }

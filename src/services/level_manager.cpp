@@ -14,6 +14,7 @@ Routine LevelManager::LoadScene(std::string name_lvl, bool ads_show) {
     if (!world.BeginLoading(name_lvl)) co_return;
     Owner().KeepAcrossScenes();
     canvas->SetActive(true);
+    slider_procces->SetValue(0);
 
     while (world.IsLoading()) {
         slider_procces->SetValue(world.LoadProgress());

@@ -54,6 +54,11 @@ TEST_F(Storage, KillAtAnyStepLeavesTheWholeOldOrTheWholeNewFile) {
     EXPECT_EQ(ReadFile(file), "the new one");
 }
 
+TEST_F(Storage, FileFarLargerThanAnyTheGameWritesIsNotRead) {
+    ASSERT_TRUE(ReplaceFile(file, std::string(2 << 20, '\1')));
+    EXPECT_EQ(ReadFile(file), std::nullopt);
+}
+
 TEST_F(Storage, DamagedFilesAreNeverOverwritten) {
     for (const char* content : {"first", "second"}) {
         ReplaceFile(file, content);

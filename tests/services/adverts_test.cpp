@@ -1,9 +1,13 @@
+#include "platform/adverts/local_adverts.h"
+#include "platform/localisation.h"
 #include "platform/ui.h"
 #include "player/player_radar.h"
 #include "services/ads_map_contoller.h"
 #include "services/services_test.h"
 
 namespace {
+
+using testing::ElementsAre;
 
 class Advertising : public ServicesTest {
 protected:
@@ -95,6 +99,76 @@ TEST_F(Advertising, HintWindowRunsThirtySecondsEachTimeAndHoldsBackInterstitials
         EXPECT_EQ(controller.secondsFromReward, 30);
     }
     EXPECT_EQ(Interstitials(), 0);
+}
+
+class LocalAdvertising : public ServicesTest {
+protected:
+    LocalAdvertising() {
+        for (AdvertBoard::Screen* screen : {&board.banner, &board.interstitial, &board.video}) {
+            Object& root = NewObject("screen");
+            root.SetActive(false);
+            Object& tip = NewObject("tip", &root);
+            tip.Add<Label>();
+            *screen = {root, tip.Add<LabelTerm>()};
+        }
+        board.videoProgress = New<Slider>();
+        board.videoCountdown = New<Label>();
+        board.tips = {"first tip", "second tip"};
+        auto service = std::make_unique<LocalAdverts>(board);
+        service->Initialise("", {AdvertKind::Interstitial, AdvertKind::Banner, AdvertKind::RewardedVideo}, false);
+        service->listener = AdsManager::Instance;
+        The<Adverts>().service = std::move(service);
+        RunFrames();
+    }
+
+    static std::string TipOn(const AdvertBoard::Screen& screen) { return screen.tip->Owner().Get<Label>()->text; }
+
+    AdvertBoard& board = New<AdvertBoard>();
+    AdsManager& ads = *AdsManager::Instance;
+    LogCapture log;
+};
+
+TEST_F(LocalAdvertising, VideoRunsFiveSecondsAndOnlyItsEndPays) {
+    ads.ShowRewardedForAddMoney();
+    EXPECT_TRUE(board.CoversTheGame());
+    EXPECT_FALSE(ads.CanShowInterstitial()) << "nothing goes over a video";
+    ads.ShowRewardedForAddMoney();
+    board.ClickVideo();
+    EXPECT_EQ(TipOn(board.video), "second tip");
+    RunSeconds(4.5f);
+    EXPECT_EQ(board.videoCountdown->text, "1");
+    board.CloseVideo();
+    EXPECT_FALSE(board.CoversTheGame());
+    EXPECT_EQ(MoneyManager::Balance(), 0);
+    EXPECT_EQ(ads.rew, AdsManager::kMoneyReward);
+
+    ads.ShowRewardedForAddMoney();
+    RunSeconds(4.9f);
+    EXPECT_EQ(MoneyManager::Balance(), 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(MoneyManager::Balance(), 100);
+    EXPECT_FALSE(board.CoversTheGame());
+    EXPECT_EQ(ads.rew, AdsManager::kNoReward);
+
+    EXPECT_THAT(log.debug, ElementsAre("Video shown", "No rewarded video now", "Video clicked", "Video closed",
+                                       "Video loaded", "Video shown", "Reward: 1 tip", "Video closed", "Video loaded"));
+}
+
+TEST_F(LocalAdvertising, InterstitialWaitsForTheVideoAndIsDismissed) {
+    ads.ShowBanner();
+    ads.ShowRewardedForAddMoney();
+    RunSeconds(3);
+    ads.ShowInter();
+    RunSeconds(1.5f);
+    EXPECT_FALSE(board.interstitial.root->IsActive());
+    RunSeconds(0.7f);
+    EXPECT_TRUE(board.interstitial.root->IsActive()) << "it was awaited";
+    EXPECT_TRUE(board.banner.root->IsActive());
+    EXPECT_TRUE(board.CoversTheGame());
+    board.CloseInterstitial();
+    EXPECT_FALSE(board.CoversTheGame());
+    ads.HideBanner();
+    EXPECT_FALSE(board.banner.root->IsActive());
 }
 
 }  // namespace

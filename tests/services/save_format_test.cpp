@@ -45,6 +45,24 @@ TEST(SaveFormat, DescribesItsClassesByteForByteAsTheOtherWriterDoes) {
     }
 }
 
+// Such records leave out the types of the members, so that every value stands in a record of its own.
+TEST(SaveFormat, ReadsClassesWrittenWithoutTheirMembersTypes) {
+    const auto text = [](const std::string& name) { return static_cast<char>(name.size()) + name; };
+    const auto number = [](std::int32_t value) { return "\x08\x08" + Int(value); };
+    const std::string library = "\x0c" + Int(2) + text("Elsewhere");
+    const std::string save =
+        "\3" + Int(1) + text("SaveData") + Int(1) + text("instalDetail") + Int(2) + "\x09" + Int(3);
+    const std::string list = "\2" + Int(3) + text("System.Collections.Generic.List`1[[DetailSaveData, Elsewhere]]") +
+                             Int(3) + text("_items") + text("_size") + text("_version") + "\x09" + Int(4) + number(1) +
+                             number(1);
+    const std::string items = "\x10" + Int(4) + Int(1);
+    const std::string part = "\3" + Int(5) + text("DetailSaveData") + Int(3) + text("detailID") +
+                             text("detailVersion") + text("colorID") + Int(2) + number(7) + number(1) + number(4);
+    const std::string header = Fixture("small.bin").substr(0, 17);
+    EXPECT_EQ(DecodeSave(header + library + save + list + items + part + "\x0b"),
+              (SaveData{.instalDetail = {{7, 1, 4}}}));
+}
+
 TEST(SaveFormat, RefusesEveryTruncation) {
     for (const std::string& whole : {Fixture("small.bin"), EncodeSave(kSmall)}) {
         for (std::size_t length = 0; length < whole.size(); ++length) {

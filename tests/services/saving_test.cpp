@@ -85,15 +85,21 @@ TEST_F(Saving, UnreadableSaveIsSetAsideIntactAndAFreshCarStarts) {
     EXPECT_EQ(ReadFile(file.string() + ".damaged"), cutShort);
 }
 
-TEST_F(Saving, FullDiskKeepsTheOldSaveAndPlayGoesOn) {
+TEST_F(Saving, FailedWriteKeepsTheOldSaveAndPlayGoesOn) {
     OpenGarage();
     SaveSystem::SaveGame(true);
     Install(kAxle);
-    InjectDiskFault([](DiskStep step) { return step == DiskStep::Write ? ENOSPC : 0; });
-    SaveSystem::SaveGame(true);
-    InjectDiskFault({});
-    EXPECT_EQ(log.errors.size(), 1u);
-    EXPECT_THAT(SavedInstalls(), IsEmpty());
+    for (const auto& [failing, error] : {std::pair{DiskStep::MakeFolder, EROFS},
+                                         {DiskStep::Open, EACCES},
+                                         {DiskStep::Write, ENOSPC},
+                                         {DiskStep::Sync, EIO},
+                                         {DiskStep::Rename, EROFS}}) {
+        InjectDiskFault([failing, error](DiskStep step) { return step == failing ? error : 0; });
+        SaveSystem::SaveGame(true);
+        InjectDiskFault({});
+        EXPECT_EQ(std::exchange(log.errors, {}).size(), 1u);
+        EXPECT_THAT(SavedInstalls(), IsEmpty());
+    }
     SaveSystem::SaveGame(true);
     EXPECT_THAT(SavedInstalls(), ElementsAre(DetailSaveData{kAxle}));
 }

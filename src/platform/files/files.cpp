@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uintmax_t kLargestFile = 16 << 20;
+constexpr std::uintmax_t kLargestFile = 1 << 20;  // A save of a full car takes a few kilobytes.
 
 std::function<int(DiskStep)> injectedFault;
 /// Damaged files that could not be moved out of the way.

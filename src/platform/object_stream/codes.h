@@ -6,6 +6,9 @@
 enum class RecordCode : std::uint8_t {
     Header = 0,
     ObjectOfKnownClass = 1,
+    /// These two leave out the members' types, and so every value stands in a record of its own.
+    UntypedObjectOfSystemClass = 2,
+    UntypedObjectOfLibraryClass = 3,
     ObjectOfSystemClass = 4,
     ObjectOfLibraryClass = 5,
     Text = 6,

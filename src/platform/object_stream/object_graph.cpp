@@ -101,13 +101,16 @@ private:
         return 0;
     }
 
-    int ReadLayout(bool namesLibrary) {
+    int ReadLayout(bool namesLibrary, bool typed) {
         Layout layout{Text()};
         const std::int32_t count = Count();
         Require(count <= kMostMembers, "a class has too many members");
-        for (std::int32_t i = 0; i < count; ++i) layout.slots.push_back({Text()});
-        const std::string_view types = Take(count);
-        for (std::int32_t i = 0; i < count; ++i) layout.slots[i].primitive = ReadTypeDetails(types[i]);
+        for (std::int32_t i = 0; i < count; ++i) {
+            layout.slots.push_back({Text()});
+            layout.slotOf.try_emplace(layout.slots.back().name, i);
+        }
+        const std::string_view types = typed ? Take(count) : "";
+        for (std::size_t i = 0; i < types.size(); ++i) layout.slots[i].primitive = ReadTypeDetails(types[i]);
         if (namesLibrary) Int();
         graph_.layouts_.push_back(std::move(layout));
         return static_cast<int>(graph_.layouts_.size()) - 1;
@@ -167,7 +170,11 @@ private:
             }
             case RecordCode::ObjectOfSystemClass:
             case RecordCode::ObjectOfLibraryClass:
-                ReadMembers(node, ReadLayout(code == RecordCode::ObjectOfLibraryClass), depth);
+                ReadMembers(node, ReadLayout(code == RecordCode::ObjectOfLibraryClass, true), depth);
+                break;
+            case RecordCode::UntypedObjectOfSystemClass:
+            case RecordCode::UntypedObjectOfLibraryClass:
+                ReadMembers(node, ReadLayout(code == RecordCode::UntypedObjectOfLibraryClass, false), depth);
                 break;
             case RecordCode::Text:
                 Text();
@@ -217,14 +224,15 @@ std::string_view ObjectGraph::ClassOf(Value object) const { return LayoutOf(Node
 
 ObjectGraph::Value ObjectGraph::Member(Value object, std::string_view name) const {
     const Node& node = NodeOf(object);
-    const auto& slots = LayoutOf(node).slots;
-    const auto slot = std::ranges::find(slots, name, &Layout::Slot::name);
-    return slot == slots.end() ? Value{} : node.values[slot - slots.begin()];
+    const auto& slotOf = LayoutOf(node).slotOf;
+    const auto slot = slotOf.find(name);
+    return slot == slotOf.end() ? Value{} : node.values[slot->second];
 }
 
 std::vector<ObjectGraph::Value> ObjectGraph::Items(Value array, std::int32_t count) {
     const Node& node = NodeOf(array);
     Require(node.layout == Node::kArray && count >= 0, "a list is malformed");
+    Require(itemAllowance_-- > 0, "its lists hold more than it could");
     std::vector<Value> items;
     for (auto value = node.values.begin(); count > 0; ++value) {
         Require(value != node.values.end(), "a list is longer than its array");
