@@ -2,14 +2,9 @@
 
 #include "platform/scene.h"
 #include "scenes/car_scene.h"
+#include "scenes/constructor/kit.h"
 #include "scenes/launch/launch.h"
 #include "scenes/menu/menu.h"
-
-namespace {
-
-SceneBuild BuildNothing() { co_return; }
-
-}  // namespace
 
 void AddScenes(const GameOptions& options) {
     World& world = World::Current();
@@ -20,5 +15,5 @@ void AddScenes(const GameOptions& options) {
     world.AddScene("Game", [options] { return BuildCarScene(CarDesign::Z19, options.touch); });
     world.AddScene("Game_Vandrel", [options] { return BuildCarScene(CarDesign::Vandrel, options.touch); });
 
-    world.AddScene("Constructor", BuildNothing);
+    world.AddScene("Constructor", BuildConstructor);
 }
