@@ -15,7 +15,10 @@ public:
 
 private:
     void OnStart() override;
-    void OnOverlapBegan(Collider& /*other*/) override { Allow(true); }
-    void OnOverlapEnded(Collider& /*other*/) override { Allow(false); }
+    // Whatever is left in the area keeps the offer open when something else leaves it.
+    void OnOverlapBegan(Collider& /*other*/) override { Allow(++inside_ > 0); }
+    void OnOverlapEnded(Collider& /*other*/) override { Allow(--inside_ > 0); }
     void Allow(bool allow);
+
+    int inside_ = 0;  ///< Colliders in the area.
 };

@@ -20,8 +20,13 @@ TEST_F(Props, GarageDoorOpensOnlyFromNearbyAndOnlyOnce) {
 
     Carry(visitor, kHere);
     EXPECT_TRUE(door.MessageUI->IsActive());
+    Object& staying = NewBox(kAway);
+    Carry(staying, kHere);
+    Carry(visitor, kAway);
+    EXPECT_TRUE(door.MessageUI->IsActive()) << "something is still in the area";
     door.OpenDoor();
     EXPECT_TRUE(player.IsPlaying());
+    Carry(staying, kAway);
     for (const Vec3 position : {kAway, kHere}) Carry(visitor, position);
     door.OpenDoor();
     EXPECT_FALSE(player.IsPlaying() || door.MessageUI->IsActive());

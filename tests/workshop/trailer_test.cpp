@@ -14,6 +14,9 @@ protected:
         root.Add<CargoTrigger>().trailerScript = bed;
         trailer.joint = root.Add<Joint>();
         trailer.legs = NewObject("legs", &root);
+        trailer.cargoBlock = NewObject("cargo block", &root);
+        trailer.cargoBlock->SetActive(false);
+        lamp = NewObject("lamp", &root).Add<VehicleLamp>();
         RunFrames();
     }
 
@@ -27,6 +30,7 @@ protected:
     Object& root = NewArea(kHere);
     TrailerScript& bed = root.Add<TrailerScript>();
     Vekra_TruckTrailer& trailer = root.Add<Vekra_TruckTrailer>();
+    Ref<VehicleLamp> lamp;
 };
 
 TEST_F(Trailer, SlotsFillInOrderAndAreFreedOnlyByTheirOwnBox) {
@@ -53,18 +57,24 @@ TEST_F(Trailer, SlotsFillInOrderAndAreFreedOnlyByTheirOwnBox) {
 
 TEST_F(Trailer, AttachingWaitsOutTheLockOutAndDetachingDoesNot) {
     RigidBody* hand = NewBox(kAway).Get<RigidBody>();
+    car->system->joinTrail = true;
     ASSERT_TRUE(trailer.AttachPlayer(hand));
+    EXPECT_FALSE(car->system->joinTrail);
     EXPECT_FALSE(trailer.PreattachTrailer(car->vehicle, kZero));
     EXPECT_EQ(trailer.joint->connectedBody.Get(), hand);
     RunSeconds(1.05f);
     ASSERT_TRUE(trailer.PreattachTrailer(car->vehicle, kZero));
     EXPECT_TRUE(car->vehicle->trailer);
+    EXPECT_EQ(lamp->vehicle.Get(), car->vehicle.Get());
     EXPECT_FALSE(trailer.legs->IsActive());
+    EXPECT_TRUE(trailer.cargoBlock->IsActive()) << "hitched straight from the hands";
 
     trailer.PredetachTrailer();
     trailer.PredetachTrailer();
-    EXPECT_FALSE(car->vehicle->trailer || trailer.joint->connectedBody);
+    RunFrames();
+    EXPECT_FALSE(car->vehicle->trailer || trailer.joint->connectedBody || lamp->vehicle);
     EXPECT_TRUE(trailer.legs->IsActive());
+    EXPECT_FALSE(trailer.cargoBlock->IsActive());
     EXPECT_FALSE(trailer.AttachPlayer(hand));
 }
 
