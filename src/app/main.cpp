@@ -16,7 +16,7 @@ constexpr float kCountedFrameTime = 1.f / 60;
 
 volatile std::sig_atomic_t signalled = 0;
 
-bool IsTimeToQuit() { return signalled != 0 || The<Window>().IsCloseRequested(); }
+bool IsTimeToQuit() { return signalled != 0 || World::Current().IsQuitRequested() || The<Window>().IsCloseRequested(); }
 
 WorldSetup SetupFor(const Options& options) {
     WorldSetup setup;

@@ -1,5 +1,7 @@
 #include "platform/gui.h"
 
+#include "platform/window.h"
+
 #include "support/user.h"
 #include "support/world_test.h"
 
@@ -69,6 +71,55 @@ TEST_F(ImmediateGui, TooltipsFollowScrollingAndClipping) {
     EXPECT_EQ(tooltipAt({50, 110}), "19");
     ClickAt(GuiToScreen({215, 22}));
     EXPECT_EQ(tooltipAt({50, 30}), "0") << "after a click at the top of the scroll bar";
+}
+
+TEST_F(ImmediateGui, PicturesTurnClockwiseAboutTheirMiddleAndTheTurnEndsWithThem) {
+    constexpr Rect kTurned{100, 100, 200, 200}, kUpright{400, 100, 200, 200};
+    Texture redTop(8, 8, {0, 0, 0});
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x) redTop.At(x, y) = ToPixel({1, 0, 0});
+    }
+    const TexturePtr picture = Finish(std::move(redTop));
+    float degrees = 0;
+    Show([&] {
+        gui.Picture(kTurned, picture, degrees);
+        gui.Picture(kUpright, picture);
+    });
+    // Offsets from the middle of each rectangle, in the GUI's units: down is +y.
+    const Vec2 kTop{0, -50}, kRight{50, 0}, kBottom{0, 50}, kLeft{-50, 0};
+    const std::pair<float, Vec2> redSides[] = {{0, kTop}, {90, kRight}, {180, kBottom}, {-90, kLeft}};
+    for (const auto& [turn, redSide] : redSides) {
+        degrees = turn;
+        RunFrames();
+        const Texture screen = The<Window>().Snapshot();
+        const auto redAt = [&](Rect area, Vec2 offset) {
+            const Vec2 point = area.Centre() + offset;
+            return screen.At(static_cast<int>(point.x), static_cast<int>(point.y)).r > 200;
+        };
+        EXPECT_TRUE(redAt(kTurned, redSide)) << turn;
+        EXPECT_FALSE(redAt(kTurned, -redSide)) << turn;
+        EXPECT_TRUE(redAt(kUpright, kTop) && !redAt(kUpright, kBottom)) << turn;
+    }
+}
+
+TEST_F(ImmediateGui, AFittedBoxKeepsItsTopAndWidthAndGrowsWithItsWrappedTextUpToItsArea) {
+    constexpr Rect kArea{400, 150, 300, 100};
+    std::string text;
+    Show([&] { gui.FittedBox(kArea, text); });
+    const auto boxFor = [&](std::string shown) {
+        text = std::move(shown);
+        RunFrames();
+        const GuiItem& box = gui.Shown().back();
+        EXPECT_EQ(std::tuple(box.area.x, box.area.y, box.area.width), std::tuple(kArea.x, kArea.y, kArea.width));
+        return box.area.height;
+    };
+    const float oneLine = boxFor("Fit the engine first");
+    const float twoLines = boxFor("Fit the engine first, then the gearbox, then the wheels");
+    EXPECT_GT(oneLine, 0.f);
+    EXPECT_GT(twoLines, oneLine + gui.skin.box.text.size / 2);
+    std::string tooLong;
+    for (int word = 0; word < 60; ++word) tooLong += "wheel ";
+    EXPECT_EQ(boxFor(tooLong), kArea.height);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/gui.h"
 #include "support/world_test.h"
 
 namespace {
@@ -55,6 +56,25 @@ TEST_F(Scene, ComponentsWakeWiredAndInAuthoredOrder) {
     a->SetActive(true);
     world->Frame(0);
     EXPECT_THAT(Heard(), ElementsAre("a disabled", "b frame", "a enabled", "a frame", "b frame"));
+}
+
+TEST_F(Scene, AComponentOfAHiddenObjectWakesOnItsFirstActivationAndADisabledOneOnlyIsCreated) {
+    Object& parent = NewObject("parent");
+    parent.SetActive(false);
+    Object& child = NewObject("child", &parent);
+    child.Add<Listener>();
+    world->Author([] { NewObject("off").Add<Listener>().SetEnabled(false); });
+    world->Frame(0);
+    EXPECT_THAT(Heard(), ElementsAre("off created"));
+
+    parent.Clone();
+    parent.SetActive(true);
+    EXPECT_THAT(Heard(), ElementsAre("child created", "child enabled"));
+    world->Frame(0);
+    EXPECT_THAT(Heard(), ElementsAre("child start", "child frame"));
+    child.Destroy();
+    world->Frame(0);
+    EXPECT_THAT(Heard(), ElementsAre("child frame", "child disabled", "child destroyed"));
 }
 
 TEST_F(Scene, DestructionWaitsForTheEndOfTheFrameAndEmptiesHandles) {
@@ -142,6 +162,171 @@ TEST_F(Scene, StagedLoadReportsProgressAndKeepsOnlyKeptObjects) {
     const LogCapture log;
     EXPECT_FALSE(world->BeginLoading("Nowhere"));
     EXPECT_EQ(log.errors.size(), 1u);
+}
+
+/// Notes, by its object's name, the moments that the other components here leave out.
+struct Moments : Component {
+    void Note(std::string_view moment) { heard.push_back(fmt::format("{} {}", Owner().name, moment)); }
+    void OnStep() override { Note("step"); }
+    void OnFrame() override {
+        Note("frame");
+        if (act) std::exchange(act, {})();
+    }
+    void OnLateFrame() override { Note("late frame"); }
+    void OnGuiPass() override { Note("gui pass"); }
+    void OnQuit() override { Note("quit"); }
+    Routine NoteEach(Wait wait, std::string_view moment) {
+        for (;;) {
+            co_await wait;
+            Note(moment);
+        }
+    }
+    Routine Count(Wait wait, int& count) {
+        for (;;) {
+            co_await wait;
+            ++count;
+        }
+    }
+
+    std::function<void()> act;  ///< Done in the next frame.
+};
+
+TEST_F(Scene, AFrameRunsItsMomentsInOrderAndQuitReachesOnlyWhatRuns) {
+    The<Gui>();
+    auto& moments = NewObject("m").Add<Moments>();
+    moments.Run(moments.NoteEach(EndOfFrame(), "end of frame"));
+    moments.Run(moments.NoteEach(NextFrame(), "routine"));
+    NewObject("hidden").Add<Moments>().Owner().SetActive(false);
+    Object& doomed = NewObject("doomed");
+    doomed.Add<Listener>();
+    world->Frame(0);
+    Heard();
+
+    doomed.Destroy();
+    world->Frame(kStepTime);
+    EXPECT_THAT(Heard(), ElementsAre("m step", "doomed step", "m frame", "doomed frame", "m routine", "m late frame",
+                                     "m gui pass", "m end of frame", "doomed disabled", "doomed destroyed"));
+    world->Quit();
+    EXPECT_THAT(Heard(), ElementsAre("m quit"));
+}
+
+TEST_F(Scene, LoadingByIndexReplacesTheSceneAtOnceOrWhenTheFrameEnds) {
+    for (const char* name : {"First", "Second"}) {
+        world->AddScene(name, [name]() -> SceneBuild {
+            NewObject(name).Add<Listener>();
+            co_return;
+        });
+    }
+    const LogCapture log;
+    world->LoadScene(0);
+    EXPECT_EQ(world->SceneName(), "First");
+    EXPECT_THAT(Heard(), ElementsAre("First created", "First enabled"));
+
+    const Ref<Moments> loader = NewObject("loader").Add<Moments>();
+    loader->Owner().KeepAcrossScenes();
+    std::string standingAfterTheRequest;
+    loader->act = [&] {
+        world->LoadScene(1);
+        standingAfterTheRequest = FindInScene<Listener>()->Owner().name;
+    };
+    world->Frame(0);
+    EXPECT_EQ(standingAfterTheRequest, "First");
+    EXPECT_EQ(world->SceneName(), "Second");
+    EXPECT_THAT(Heard(), ElementsAre("First start", "First frame", "loader frame", "loader late frame",
+                                     "First disabled", "First destroyed", "Second created", "Second enabled"));
+    EXPECT_TRUE(loader);
+
+    world->LoadScene(2);
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(world->SceneName(), "Second");
+}
+
+TEST_F(Scene, SearchByTypeGoesInHierarchyOrderAndSkipsTheHiddenAndTheDestroyed) {
+    Object& first = NewObject("first");
+    first.Add<Listener>();
+    NewObject("hidden child", &first).Add<Listener>().Owner().SetActive(false);
+    NewObject("child", &first).Add<Listener>();
+    NewObject("hidden").Add<Listener>().Owner().SetActive(false);
+    NewObject("doomed").Add<Listener>().Owner().Destroy();
+    Object& last = NewObject("last");
+    last.Add<Ticker>();
+    last.Add<Listener>();
+    NewObject("unheard").Add<Listener>().Destroy();
+    const auto namesOf = [](const std::vector<Listener*>& found) {
+        std::vector<std::string> names;
+        for (const Listener* each : found) names.push_back(each->Owner().name);
+        return names;
+    };
+    EXPECT_THAT(namesOf(world->FindAll<Listener>()), ElementsAre("first", "child", "doomed", "last"))
+        << "a destroyed component is gone at once, a destroyed object at the end of the frame";
+    EXPECT_THAT(namesOf(world->FindAll<Listener>(Search::HiddenToo)),
+                ElementsAre("first", "hidden child", "child", "hidden", "doomed", "last"));
+    EXPECT_EQ(FindInScene<Ticker>(), last.Get<Ticker>());
+    RunFrames();
+    EXPECT_THAT(namesOf(world->FindAll<Listener>()), ElementsAre("first", "child", "last"));
+    EXPECT_EQ(world->FindAll<Component>().size(), 4u);
+}
+
+TEST_F(Scene, ARoutineBelongsToItsOwnComponentAloneAndEndsWithIt) {
+    int original = 0, stopped = 0, hidden = 0;
+    auto& moments = NewObject("m").Add<Moments>();
+    moments.Run(moments.Count(NextFrame(), original));
+    auto& copy = *moments.Owner().Clone().Get<Moments>();
+    copy.Run(copy.Count(NextFrame(), stopped));
+    auto& asleep = NewObject("asleep").Add<Moments>();
+    asleep.Owner().SetActive(false);
+    asleep.Run(asleep.Count(NextFrame(), hidden));
+    asleep.Owner().SetActive(true);
+    RunFrames(3);
+    EXPECT_EQ(std::tuple(original, stopped, hidden), std::tuple(3, 3, 0)) << "the clone runs only its own";
+
+    copy.StopRoutines();
+    moments.Owner().Destroy();
+    RunFrames(3);
+    EXPECT_EQ(std::tuple(original, stopped), std::tuple(4, 3)) << "until the end of the frame it was destroyed in";
+}
+
+TEST_F(Scene, StaticEventsForgetListenersThatAreGone) {
+    static Event happened;
+    std::vector<std::string> calls;
+    const auto listen = [&](const char* name) -> Object& {
+        Object& listener = NewObject(name);
+        happened.Subscribe(listener.Add<Ticker>(), [&calls, name] { calls.push_back(name); });
+        return listener;
+    };
+    Object& a = listen("a");
+    Object& b = listen("b");
+    happened.Subscribe(*a.Get<Ticker>(), [&] { calls.push_back("a again"); });
+    happened.Raise();
+    b.Destroy();
+    RunFrames();
+    happened.Raise();
+    EXPECT_THAT(calls, ElementsAre("b", "a again", "a again"));
+
+    Restart();
+    calls.clear();
+    listen("c");
+    happened.Raise();
+    EXPECT_THAT(calls, ElementsAre("c"));
+}
+
+TEST_F(Scene, WithoutAClockTheCalendarFollowsGameTimeAndChanceFollowsTheSeed) {
+    const Moment start = CalendarNow();
+    RunSeconds(2);
+    EXPECT_EQ(CalendarNow() - start, std::chrono::seconds(2));
+
+    const auto draws = [] {
+        std::vector<int> drawn;
+        for (int i = 0; i < 200; ++i) drawn.push_back(RandomInt(-3, 4));
+        drawn.push_back(RandomInt(5, 5));
+        drawn.push_back(static_cast<int>(RandomFloat(2, 3)));
+        return drawn;
+    };
+    const std::vector<int> first = draws();
+    EXPECT_EQ(std::set(first.begin(), first.end() - 2), (std::set{-3, -2, -1, 0, 1, 2, 3}));
+    EXPECT_THAT(std::vector(first.end() - 2, first.end()), ElementsAre(5, 2));
+    Restart();
+    EXPECT_EQ(draws(), first);
 }
 
 TEST_F(Scene, ReparentingKeepsTheWorldPoseAndPositionsReadBackExactly) {

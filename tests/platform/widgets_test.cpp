@@ -233,6 +233,26 @@ TEST_F(Widgets, AreDrawnWithTheirFillTurnOpacityAndClipping) {
     }
 }
 
+TEST_F(Widgets, TheSoftwareCursorHangsFromTheMouseUnlessTheMouseIsCaptured) {
+    input.cursor = Finish(Texture(16, 16, {0, 1, 0}));
+    input.PlaceMouse({400, 300});
+    const auto greenAt = [](Vec2 point) {
+        const Texture picture = The<Window>().Snapshot();
+        return picture.At(static_cast<int>(point.x), picture.height - static_cast<int>(point.y)).g > 200;
+    };
+    RunFrames();
+    EXPECT_FALSE(input.WantsSystemCursor());
+    EXPECT_TRUE(greenAt({408, 292}));
+    EXPECT_FALSE(greenAt({392, 308}) || greenAt({420, 280}));
+
+    input.mouseUse = MouseUse::Looking;
+    RunFrames();
+    EXPECT_FALSE(greenAt({408, 292}));
+    input.cursor = nullptr;
+    input.mouseUse = MouseUse::Pointing;
+    EXPECT_TRUE(input.WantsSystemCursor());
+}
+
 TEST(Text, WrapsAndShrinksToStayInItsRectangle) {
     constexpr std::string_view kText = "Затяните все болты на ступице";
     constexpr Rect kArea{40, 40, 120, 60}, kWithOverhang{38, 38, 124, 64};
