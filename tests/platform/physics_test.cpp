@@ -95,6 +95,76 @@ TEST_F(Physics, RaysSkipWhatTheyStartInside) {
     EXPECT_NEAR(CastRay({Above({0, 2, 0}), kUp}).value().distance, 3, 1e-4f);
 }
 
+TEST_F(Physics, EachShapeComesToRestOnItsOwnExtentAndReportsItsBounds) {
+    struct Case {
+        std::function<void(Object&)> shape;
+        Vec3 angles, scale;
+        float restingHeight;
+        Vec3 boundsSize;
+    };
+    const std::vector<Case> cases{
+        {[](Object& o) { o.Add<ColliderBox>(Vec3(0.4f, 0.2f, 0.6f)); }, {0, 90, 0}, Vec3(1), 0.1f, {0.6f, 0.2f, 0.4f}},
+        {[](Object& o) { o.Add<ColliderSphere>(0.25f); }, kZero, Vec3(1), 0.25f, Vec3(0.5f)},
+        {[](Object& o) { o.Add<ColliderCapsule>(0.2f, 1); }, {0, 0, 90}, Vec3(1), 0.2f, {1, 0.4f, 0.4f}},
+        {[](Object& o) {
+             o.Add<ColliderMesh>(BoxCorners({0.3f, 0.1f, 0.3f}));
+         },
+         kZero,
+         Vec3(2),
+         0.1f,
+         {0.6f, 0.2f, 0.6f}},
+    };
+    std::vector<Object*> things;
+    for (const Case& each : cases) {
+        Object& thing =
+            NewObject("Thing", nullptr, Above({3.f * static_cast<float>(things.size()), 1, 0}), each.angles);
+        thing.SetLocalScale(each.scale);
+        each.shape(thing);
+        thing.Add<RigidBody>();
+        const Bounds bounds = thing.Get<Collider>()->WorldBounds();
+        EXPECT_THAT(bounds.Size(), IsNear(each.boundsSize, 1e-3f)) << things.size();
+        EXPECT_THAT(bounds.Centre(), IsNear(thing.Position(), 1e-3f)) << things.size();
+        things.push_back(&thing);
+    }
+    RunSeconds(3);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_NEAR(HeightOf(*things[i]), cases[i].restingHeight, 0.005f) << i;
+        EXPECT_THAT(things[i]->Get<Collider>()->WorldBounds().Centre(), IsNear(things[i]->Position(), 1e-3f)) << i;
+    }
+}
+
+TEST_F(Physics, BodyMadeKinematicCarriesItsLoadAndFallsWithItWhenLetGo) {
+    RigidBody& board = Crate({1, 0.1f, 1}, {0, 0.05f, 0}, 5);
+    Object& load = Crate(Vec3(0.2f), {0, 0.2f, 0}).Owner();
+    RunSeconds(1);
+    board.kinematic = true;
+    RunUntil([&] {
+        board.Owner().SetPosition(Approach(board.Owner().Position(), Above(kUp), 0.5f * kTestFrameTime));
+        return HeightOf(board.Owner()) == 1;
+    });
+    RunSeconds(1);
+    EXPECT_EQ(HeightOf(board.Owner()), 1);
+    EXPECT_NEAR(HeightOf(load), 1.15f, 0.005f);
+
+    board.kinematic = false;
+    RunSeconds(2);
+    EXPECT_NEAR(HeightOf(board.Owner()), 0.05f, 0.005f);
+    EXPECT_NEAR(HeightOf(load), 0.2f, 0.005f);
+}
+
+TEST_F(Physics, OnlyAContinuousBodyCatchesOnAThinSheetAtSpeed) {
+    Block({20, 0.02f, 20}, {0, 3, 0});
+    for (const auto& [mode, height] :
+         {std::pair(CollisionMode::Continuous, 3.06f), std::pair(CollisionMode::Discrete, 0.05f)}) {
+        RigidBody& dart = Crate(Vec3(0.1f), {0, 9, 0});
+        dart.collisionMode = mode;
+        dart.SetVelocity(-kUp * 40.f);
+        RunSeconds(2);
+        EXPECT_NEAR(HeightOf(dart.Owner()), height, 0.005f) << static_cast<int>(mode);
+        dart.Owner().Destroy();
+    }
+}
+
 TEST_F(Physics, SmallThingsDroppedOnAThinShelfStayOnIt) {
     Block({6, 0.04f, 9}, {-3, 1, 0});
     NewObject("Sheet", nullptr, Above({4.5f, 1.02f, 0}))
@@ -261,6 +331,20 @@ TEST_F(Physics, JointDrawsItsAnchorsTogetherAndLetsGoOfADestroyedPartner) {
     hook.Owner().Destroy();
     RunSeconds(2);
     EXPECT_NEAR(HeightOf(weight.Owner()), 0.1f, 0.005f);
+}
+
+TEST_F(Physics, JointLetsALimitedMoveGoAsFarAsItsLimit) {
+    for (const float limit : {0.f, 0.3f}) {
+        RigidBody& weight = Crate(Vec3(0.2f), {limit * 10, 4, 0});
+        auto& joint = weight.Owner().Add<Joint>();
+        joint.connectedBody = Support(Vec3(0.1f), {limit * 10, 5, 0});
+        joint.connectedAnchor = -kUp;
+        joint.automaticAnchor = false;
+        joint.freedoms = {Freedom::Locked, Freedom::Limited, Freedom::Locked};
+        joint.moveLimit = limit;
+        RunSeconds(2);
+        EXPECT_THAT(weight.Owner().Position(), IsNear(Above({limit * 10, 4 - limit, 0}), 0.01f)) << limit;
+    }
 }
 
 TEST_F(Physics, JointLimitsRollAloneWhicheverWayTheBodyPoints) {

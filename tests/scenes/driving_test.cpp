@@ -21,7 +21,8 @@ protected:
             wheelModel =
                 NewObject("Wheel", car, {-description.track / 2, description.wheelRadius, description.wheelbase / 2});
             description.wheelModels[0] = {wheelModel};
-            description.lamps = {{.position = {0.5f, 0.7f, -2}}};
+            description.lamps = {{.position = {0.5f, 0.7f, -2}},
+                                 {.kind = VehicleLamp::Kind::Reverse, .position = {-0.5f, 0.7f, -2}}};
             rig = AddDrivingRig(*car, description);
         });
         rig.wheelColliders->SetActive(true);
@@ -50,6 +51,12 @@ protected:
         }
     }
     float Speed() const { return rig.vehicle->Speed(); }
+    bool Lit(VehicleLamp::Kind kind) const {
+        for (const VehicleLamp* lamp : car->GetAllBelow<VehicleLamp>()) {
+            if (lamp->kind == kind) return lamp->Owner().Get<MeshView>()->IsEnabled();
+        }
+        return false;
+    }
     /// The seconds it takes.
     float AccelerateTo(float speed) {
         const double start = world->Time();
@@ -115,7 +122,8 @@ TEST_F(Driving, PullsAwayShiftsTopsOutBrakesStraightAndReverses) {
         const Vec3 braked = car->Position();
         Press({Key::S});
         RunSeconds(1);
-        EXPECT_TRUE(car->FindBelow("Lamp")->Get<MeshView>()->IsEnabled());
+        EXPECT_TRUE(Lit(VehicleLamp::Kind::Brake));
+        EXPECT_FALSE(Lit(VehicleLamp::Kind::Reverse));
         ASSERT_TRUE(RunUntil([&] { return Speed() < 2; }));
         EXPECT_LT(car->Position().z - braked.z, 80);
         EXPECT_NEAR(car->Position().x, braked.x, 0.3f);
@@ -123,7 +131,8 @@ TEST_F(Driving, PullsAwayShiftsTopsOutBrakesStraightAndReverses) {
         RunSeconds(5);
         EXPECT_EQ(rig.vehicle->Gear(), -1);
         EXPECT_NEAR(rig.body->Velocity().z * 3.6f, -25, 3);
-        EXPECT_FALSE(car->FindBelow("Lamp")->Get<MeshView>()->IsEnabled());
+        EXPECT_FALSE(Lit(VehicleLamp::Kind::Brake));
+        EXPECT_TRUE(Lit(VehicleLamp::Kind::Reverse));
     }
 }
 
@@ -159,6 +168,59 @@ TEST_F(Driving, MoreTorqueIsQuickerAndTheSameInputsGiveTheSameRun) {
     const auto stock = run(110);
     EXPECT_EQ(run(110), stock);
     EXPECT_LT(run(143).first, stock.first * 0.9f);
+}
+
+TEST_F(Driving, StarterCranksBeforeTheEngineRunsAndTheEngineIsHeardToRev) {
+    Build();
+    const VehicleSounds& sounds = *car->Get<VehicleSounds>();
+    rig.body->frozen = Frozen::Nothing;
+    The<Driver>().Register(*rig.vehicle);
+    rig.vehicle->controllable = true;
+    rig.vehicle->StartEngine();
+    RunFrames(3);
+    EXPECT_TRUE(rig.vehicle->IsCranking());
+    EXPECT_FALSE(rig.vehicle->engineRunning);
+    EXPECT_TRUE(sounds.starter->IsPlaying());
+
+    RunSeconds(1.5f);
+    EXPECT_TRUE(rig.vehicle->engineRunning);
+    EXPECT_FALSE(sounds.starter->IsPlaying());
+    EXPECT_TRUE(sounds.engine->IsPlaying());
+    const float idling = sounds.engine->pitch;
+    EXPECT_NEAR(rig.vehicle->EngineRpm(), rig.vehicle->idleRpm, 1);
+
+    AccelerateTo(30);
+    EXPECT_GT(sounds.engine->pitch, idling * 2);
+    EXPECT_FALSE(sounds.skid->IsPlaying());
+}
+
+TEST_F(Driving, WheelsRollWithTheRoadUntilTheHandbrakeLocksTheRearIntoAHeardSkid) {
+    Build();
+    GetIn();
+    AccelerateTo(40);
+    Press({});
+    RunSeconds(0.5f);
+    const auto rollingRpm = [&] { return Speed() / 3.6f / 0.3f * 30 / kPi; };
+    for (const RoadWheel* wheel : {rig.vehicle->front.left, rig.vehicle->rear.right}) {
+        EXPECT_NEAR(wheel->Rpm(), rollingRpm(), rollingRpm() * 0.02f);
+        EXPECT_LT(std::abs(wheel->Contact().forwardSlip), 0.05f);
+    }
+    EXPECT_LT(rig.vehicle->Skid(), 0.1f);
+    const Quat turned = wheelModel->Rotation();
+    RunFrames();
+    EXPECT_NEAR(DegreesBetween(turned, wheelModel->Rotation()), rollingRpm() * 6 * kTestFrameTime, 1);
+    EXPECT_THAT(wheelModel->Position(), IsNear(rig.vehicle->front.left->HubPosition(), 0.01f));
+    const Vec3 heading = car->Forward();
+
+    Press({Key::Space});
+    RunSeconds(0.3f);
+    EXPECT_EQ(rig.vehicle->rear.left->Rpm(), 0);
+    EXPECT_EQ(rig.vehicle->rear.right->Rpm(), 0);
+    EXPECT_LT(rig.vehicle->rear.left->Contact().forwardSlip, -0.9f);
+    EXPECT_NEAR(rig.vehicle->front.right->Rpm(), rollingRpm(), rollingRpm() * 0.05f);
+    EXPECT_TRUE(car->Get<VehicleSounds>()->skid->IsPlaying());
+    EXPECT_TRUE(RunUntil([&] { return Speed() < 0.5f; }, 6));
+    EXPECT_GT(glm::dot(car->Forward(), heading), std::cos(glm::radians(5.f)));
 }
 
 TEST_F(Driving, EmptyTankStopsTheEngineAndKeepsItFromStarting) {
@@ -240,6 +302,7 @@ protected:
 TEST_F(Towing, LoadedTrailerIsDrawnInGentlyAndFollowsThroughBends) {
     EXPECT_TRUE(StandsStill(trailer->Owner()));
     ASSERT_TRUE(trailer->PreattachTrailer(rig.vehicle, kHitch));
+    EXPECT_EQ(trailer->joint->freedoms, trailer->restrictions);
     EXPECT_FALSE(RunUntil([&] { return glm::length(Body().Velocity()) > 1.2f; }, 4));
     EXPECT_THAT(Coupling(), IsNear(car->PointToWorld(kHitch), 0.005f));
     EXPECT_TRUE(StandsStill(*car));
@@ -265,6 +328,32 @@ TEST_F(Towing, LoadedTrailerIsDrawnInGentlyAndFollowsThroughBends) {
     Press({Key::S});
     EXPECT_TRUE(RunUntil([&] { return follows(), Speed() < 5 || HasFailure(); }));
     EXPECT_EQ(TrailerScript::Instance()->cargoCount, 6);
+}
+
+TEST_F(Towing, ChaseCameraEasesOutToTakeInTheTrailerOnceItIsHitched) {
+    VehicleCamera& camera = *BuildDrivingCameras().main->Get<VehicleCamera>();
+    camera.Owner().SetActive(true);
+    GetIn();
+    const auto focus = [&] {
+        trailer->CameraRecovery();
+        float last = camera.distance, fastest = 0;
+        RunUntil(
+            [&] {
+                fastest = std::max(fastest, std::abs(std::exchange(last, camera.distance) - camera.distance));
+                return false;
+            },
+            3);
+        EXPECT_LT(fastest / kTestFrameTime, 5.1f);
+        return camera.distance;
+    };
+    const float alone = focus();
+    EXPECT_LT(alone, 6);
+
+    ASSERT_TRUE(trailer->PreattachTrailer(rig.vehicle, kHitch));
+    RunSeconds(2);
+    EXPECT_GT(focus(), alone + 3);
+    trailer->PredetachTrailer();
+    EXPECT_EQ(trailer->joint->freedoms, JointFreedoms{});
 }
 
 TEST_F(Towing, TrailerIsDraggedOnFootAndStandsOnItsLegsAgain) {

@@ -27,7 +27,7 @@ Undercarriage::Undercarriage(Mover& mover, const std::vector<RoadWheel*>& wheels
 void Undercarriage::Step() {
     if (IsDisturbed()) mover_.Wake();
     if (mover_.IsAsleep() || !mover_.IsDynamic()) {
-        for (const Tyre& tyre : tyres_) tyre.wheel->spin_ = 0;
+        for (const Tyre& tyre : tyres_) Coast(*tyre.wheel);
         return;
     }
     const btVector3 acceleration =
@@ -41,6 +41,14 @@ void Undercarriage::Step() {
         for (Tyre& tyre : tyres_) Grip(tyre);
     }
     for (const Tyre& tyre : tyres_) Conclude(tyre);
+}
+
+void Undercarriage::Coast(RoadWheel& wheel) {
+    const double unbraked = wheel.spin_ + wheel.motorTorque * kStepTime / InertiaOf(wheel);
+    const double braking = std::max(wheel.brakeTorque, 0.f) * kStepTime / InertiaOf(wheel);
+    const bool held = wheel.grounded_ || std::abs(unbraked) <= braking;
+    wheel.spin_ = held ? 0 : static_cast<float>(unbraked - std::copysign(braking, unbraked));
+    wheel.spinAngle_ = std::fmod(wheel.spinAngle_ + glm::degrees(wheel.spin_) * kStepTime, 360.f);
 }
 
 bool Undercarriage::IsDisturbed() {

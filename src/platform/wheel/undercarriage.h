@@ -30,6 +30,8 @@ private:
         double pace = 0;  ///< The speed along the ground, in m/s.
     };
 
+    /// While the body stands still: a wheel on the ground stands with it, one that hangs free runs on.
+    static void Coast(RoadWheel& wheel);
     bool IsDisturbed();
     double WeightOn(const RoadWheel& wheel) const;
     void FindGround(Tyre& tyre) const;
