@@ -4,6 +4,7 @@
 #include <chrono>
 #include <deque>
 
+#include "figures.h"
 #include "platform/physics.h"
 
 namespace {
@@ -31,6 +32,9 @@ public:
     void Step(Vec3 velocity) {
         for (RigidBody* crate : crates_) crate->SetVelocity(velocity);
         world_.Frame(kStepTime);
+    }
+    bool AllAwake() const {
+        return std::ranges::none_of(crates_, [](const RigidBody* crate) { return crate->IsAsleep(); });
     }
 
 private:
@@ -82,27 +86,37 @@ double TimeSteps(auto& scene) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / 2;
 }
 
+double ourStep = 0, bareStep = 0;
+
 // The two take turns, so that a busy machine slows both alike.
 void StepOf100BodiesAmong1000Colliders(benchmark::State& state) {
     OurScene ours;
     BareScene bare;
     TimeSteps(ours);
+    TimeSteps(bare);
     std::vector<double> ourTimes, bareTimes;
     for ([[maybe_unused]] auto run : state) {
         ourTimes.push_back(TimeSteps(ours));
         bareTimes.push_back(TimeSteps(bare));
     }
-    const auto median = [](std::vector<double>& times) {
-        std::ranges::sort(times);
-        return times[times.size() / 2];
-    };
-    state.counters["ours_us"] = median(ourTimes);
-    state.counters["bare_us"] = median(bareTimes);
-    state.counters["ratio"] = median(ourTimes) / median(bareTimes);
-    state.SetLabel("target: ratio at most 2");
+    if (!ours.AllAwake()) return state.SkipWithError("a crate fell asleep, so the two steps differ");
+    ourStep = Median(ourTimes);
+    bareStep = Median(bareTimes);
+    state.counters["ours_us"] = ourStep;
+    state.counters["bare_us"] = bareStep;
 }
 
 }  // namespace
 
 BENCHMARK(StepOf100BodiesAmong1000Colliders)->Unit(benchmark::kMicrosecond)->Iterations(500);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (bareStep <= 0) return EXIT_FAILURE;
+    fmt::print("A step of 100 bodies among 1,000 colliders: {:.0f} us, on bare Bullet {:.0f} us\n", ourStep, bareStep);
+    ReportFigure("Physics step, 100 bodies among 1,000 colliders / bare Bullet", ourStep / bareStep, "x", Bound::AtMost,
+                 2);
+    return EXIT_SUCCESS;
+}
