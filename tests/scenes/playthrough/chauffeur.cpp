@@ -3,6 +3,7 @@
 #include "assembly/car_system.h"
 #include "platform/vehicle.h"
 #include "scenes/outdoors/ring_road.h"
+#include "scenes/playthrough/album.h"
 #include "scenes/playthrough/stuck.h"
 #include "workshop/car_door_interractable.h"
 #include "workshop/vekra_controll.h"
@@ -101,6 +102,7 @@ void Chauffeur::Follow(const std::vector<Vec3>& course) {
         script_.Hold(kSteerRight, bearing > 2);
         script_.Hold(kThrottle, speed < pace);
         script_.Hold(kBrake, speed > pace + 5);
+        if (speed > kFastest - 15) Album::Take("6-road");  // Under way on the open road.
         script_.Frame();
     }
     script_.LetGo();

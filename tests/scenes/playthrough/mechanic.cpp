@@ -8,7 +8,9 @@
 #include "assembly/preliminary_collection.h"
 #include "assembly/wrench_clip.h"
 #include "assembly/wrench_source.h"
+#include "platform/physics.h"
 #include "player/player_look.h"
+#include "scenes/playthrough/album.h"
 #include "scenes/playthrough/stuck.h"
 #include "workshop/car_door_interractable.h"
 
@@ -75,6 +77,18 @@ void Mechanic::BuildUntil(std::size_t partsOnCar) {
     }
 }
 
+// Most ghosts are aimed at from wherever the player first gets a line on them, often through the shell from the
+// far side, where nothing of them shows.
+bool Mechanic::InPlainView(const Object& ghost) const {
+    constexpr float kTallEnough = 0.5f;  // m, to be made out beside the part in hand.
+    const Bounds bounds = ghost.Get<Collider>()->WorldBounds();
+    const Vec3 eye = player_.Radar().playerCamera->Owner().Position(), centre = bounds.Centre();
+    const std::optional<RayHit> seen = CastRay({eye, DirectionOf(centre - eye)});
+    return bounds.Size().y >= kTallEnough &&
+           glm::distance(eye, centre) < glm::distance(eye, TheCar().Owner().Position()) && seen &&
+           seen->object->IsWithin(ghost);
+}
+
 bool Mechanic::FitNextPart() {
     for (DetailData* part : Registry().interactDetail) {
         if (IsOnCar(part->ID) || IsUnfinishedBase(*part)) continue;
@@ -93,6 +107,7 @@ void Mechanic::FitOnCar(DetailData& part) {
     const int id = part.ID;
     player_.Take(part.Owner());
     AimAtCar({[id] { return TheCar().GetTargetDetail(id); }});
+    if (Album::IsOpen() && InPlainView(*TheCar().GetTargetDetail(id))) Album::Take("2-held-part");
     script_.Press(kUse);
     Require(IsOnCar(id) && !player_.Radar().TakenDetail(), "the car does not accept it");
 }
@@ -103,6 +118,8 @@ void Mechanic::FitOnBench(DetailData& part, PreliminaryCollection& host) {
     player_.WalkTo(host.Owner().Position(), host.distanceDetectPlayers, atTheBench);
     player_.Work({[&] { return FindGhost(host.ghostObject, part.ID); }}, kUse, atTheBench);
     Require(!player_.Radar().TakenDetail(), "{} does not accept it", host.Owner().name);
+    const auto belongsOnIt = [&](const DetailData* loose) { return Lacks(host, loose->ID); };
+    if (std::ranges::none_of(Registry().interactDetail, belongsOnIt)) Album::Take("4-bench-" + host.Owner().name);
 }
 
 void Mechanic::AimAtCar(const Pedestrian::Target& target) {
@@ -170,6 +187,7 @@ void Mechanic::TurnBolts(DetailData& part, bool in) {
     Require(!look.normal, "the close-up does not begin");
     Require(script_.WaitUntil([&] { return !look.off; }, 5), "the camera never arrives in the close-up");
     script_.WaitUntil([&] { return std::ranges::none_of(part.allBolts, &Bolt::interact); }, 2);
+    Album::Take("3-bolt-close-up");
 
     for (const Bolt* bolt : part.allBolts) {
         if (bolt->Screwing == in) continue;

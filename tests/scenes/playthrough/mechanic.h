@@ -34,6 +34,8 @@ private:
     void TakeWrench();
     void ReturnWrench();
     void OpenDoors();
+    /// Whether a picture would show the ghost: it stands on the near side of the car, and the view meets it first.
+    bool InPlainView(const Object& ghost) const;
 
     InputScript& script_;
     Pedestrian& player_;

@@ -10,6 +10,7 @@
 #include "player/food_item.h"
 #include "player/player_controll.h"
 #include "player/player_role_play.h"
+#include "scenes/playthrough/album.h"
 #include "scenes/playthrough/scripted_player.h"
 #include "scenes/playthrough/stuck.h"
 #include "scenes/site.h"
@@ -76,8 +77,9 @@ protected:
     Chauffeur& AtTheWheel() { return player_->chauffeur; }
 
     void Start() {
-        world->SetScreenSize(GetParam().screen);
+        world->SetScreenSize(Album::ScreenSize(GetParam().screen));
         player_.emplace(GetParam().scene, GetParam().touch);
+        Album::Take("1-first-view");
     }
 
     void SaveAndStartAgain() {
@@ -100,6 +102,18 @@ protected:
         Script().Press(kPaint);
         EXPECT_EQ(part.colorID, can.colorID);
         PutDownNear(Site::kLift + Vec3(-3, 0, 4));
+    }
+
+    /// As the player walking around it sees it: from ahead on its left, and from behind on its right.
+    void LookAroundTheCar() {
+        constexpr float kStandOff = 3.5f;  // m from its middle, along and across, to have all of it in view.
+        const Object& car = TheCar().Owner();
+        for (const auto& [moment, corner] :
+             {std::pair("5-car-front", Vec3(-1, 0, 1)), std::pair("5-car-rear", Vec3(1, 0, -1))}) {
+            OnFoot().WalkTo(car.PointToWorld(corner * kStandOff), 0.5f);
+            OnFoot().TurnTo(car.Position() - OnFoot().Radar().playerCamera->Owner().Position());
+            Album::Take(moment);
+        }
     }
 
     void PutDownNear(Vec3 place) {
@@ -231,6 +245,7 @@ protected:
 
         const WorkSystem& jobs = *WorkSystem::instance;
         OnFoot().WalkInto(FindInScene<DeliveryProps>()->Owner(), [&] { return jobs.PanelStartWork->IsActive(); });
+        Album::Take("8-job-offer");
         Script().Click(*jobs.AcceptButton);
         const std::size_t firstBatch = ItemCount();
         EXPECT_GE(firstBatch, 2u);
@@ -263,6 +278,7 @@ protected:
             const int least = Balance() + item->minPaid, limit = Balance() + item->maxPaid;
             OnFoot().Take(item->Owner());
             OnFoot().WalkInto(Nearest<WorkEventTrigger>(place).Owner(), [&] { return !item; });
+            Album::Take("8-delivery");
             EXPECT_THAT(Balance(), testing::AllOf(testing::Ge(least), testing::Lt(limit)));
         }
         EXPECT_EQ(trailer.cargoCount, 0);
@@ -317,6 +333,7 @@ protected:
         int expected = Balance() - factor * shop.GetPrice(0);
         Script().Click(*shop.buttonsFoodShop.front()->Owner().Get<Button>());
         const TuningBuySlot& slot = ChooseVariant();
+        Album::Take("7-shop");
         expected -= factor * slot.price;
         bought_.emplace_back(slot.indexDetail, slot.versionDetail);
         Script().Click(*slot.Owner().Get<Button>());
@@ -370,6 +387,7 @@ TEST_P(Playthrough, BuildsFuelsDrivesEarnsAndTunes) {
     Doing("finishing the car", [&] { AtWork().FinishCar(); });
     ASSERT_EQ(TheCar().installedDetailsID.size(), Mechanic::KindCount());
     Doing("lowering the lift", [&] { AtWork().SetLift(0); });
+    if (Album::IsOpen()) Doing("looking at the car", [&] { LookAroundTheCar(); });
     Doing("using the jack", [&] { JackUpTheCar(); });
     Doing("opening the garage door", [&] { OpenTheGarageDoor(); });
     Doing("filling the canister", [&] { FillTheCanister(); });
