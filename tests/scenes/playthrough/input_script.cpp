@@ -29,11 +29,22 @@ Vec2 Limited(Vec2 swipe) { return swipe / std::max(1.f, glm::length(swipe) / kLo
 }  // namespace
 
 InputScript::InputScript(bool touch)
-    : touch_(touch), stick_(FindInScene<Stick>()), lookPad_(FindInScene<LookPad>()), nextFinger_(kFirstButtonFinger) {
+    : touch_(touch),
+      scene_(World::Current().SceneName()),
+      stick_(FindInScene<Stick>()),
+      lookPad_(FindInScene<LookPad>()),
+      nextFinger_(kFirstButtonFinger) {
     for (ScreenButton* button : World::Current().FindAll<ScreenButton>(Search::HiddenToo)) buttons_.push_back(button);
     for (Button* button : World::Current().FindAll<Button>(Search::HiddenToo)) {
         if (ClosesAPopup(*button)) popupClosers_.push_back(button);
     }
+}
+
+void InputScript::RunFrame() {
+    World& world = World::Current();
+    world.Frame(kFrameTime);
+    const bool left = world.SceneName() != scene_ || (!buttons_.empty() && !buttons_.front());
+    Require(!left && !world.IsLoading(), "the game leaves the scene");
 }
 
 void InputScript::Frame() {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -61,7 +62,9 @@ public:
     void Click(std::string_view widgetName);
 
 private:
-    static void RunFrame() { World::Current().Frame(kFrameTime); }
+    /// One frame of the game. The script ends with its scene: it is stuck once the game leaves it or sets off for
+    /// another.
+    void RunFrame();
 
     /// The middle of the button of that name that a finger would land on.
     Vec2 FindButton(std::string_view name) const;
@@ -71,6 +74,7 @@ private:
     void ClosePopups();
 
     bool touch_;
+    std::string scene_;
     Refs<ScreenButton> buttons_;
     Refs<Button> popupClosers_;
     Ref<Stick> stick_;
