@@ -64,6 +64,7 @@ void PlayerRadar::CheckDistanceForUseCar() {
     CarSystem* car = CarSystem::Instance();
     const bool wasNear = nearCar;
     nearCar = glm::distance(car->Owner().Position(), Owner().Position()) <= checkDistance;
+    if (nearCar != wasNear) LogDebug("{} the car", nearCar ? "Near" : "Away from");
     if (!nearCar) {
         if (!wasNear) return;
         car->InviseResolutionInstaled();

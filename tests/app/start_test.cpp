@@ -1,0 +1,69 @@
+// Starting the real program: what it answers to bad input, and that each scene comes up in a window and draws.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/picture_checks.h"
+#include "app/x_session.h"
+#include "support/temporary_folder.h"
+
+using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+struct BadStart {
+    const char* what;
+    std::vector<std::string> arguments;
+    const char* named;  ///< What the message must name.
+    bool withDisplay = true;
+};
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (const auto line : std::views::split(text, '\n')) {
+        if (!line.empty()) lines.emplace_back(line.begin(), line.end());
+    }
+    return lines;
+}
+
+TEST(Start, BadInputIsRefusedInOneLineAndFails) {
+    // With a display, so that each fails by its argument alone.
+    const XServer server;
+    const std::vector<BadStart> starts{
+        {"an unknown option", {"--colour", "blue"}, "--colour"},
+        {"an unknown scene", {"--scene", "Garage"}, "Garage"},
+        {"a window too small", {"--window", "120x90"}, "120x90"},
+        {"no display", {"--window", "640x480"}, "display", false},
+    };
+    for (const BadStart& start : starts) {
+        const TemporaryFolder folder;
+        std::vector<std::string> arguments = start.arguments;
+        arguments.insert(arguments.end(), {"--data-dir", folder.Path() / "data"});
+        Program program(start.withDisplay ? server.Name() : "", arguments, folder.Path());
+        EXPECT_EQ(program.WaitForExit(60s), EXIT_FAILURE) << start.what;
+        EXPECT_THAT(LinesOf(program.Output()), ElementsAre(AllOf(StartsWith("car-workshop: "), HasSubstr(start.named))))
+            << start.what;
+    }
+}
+
+class SceneStart : public testing::TestWithParam<const char*> {};
+
+TEST_P(SceneStart, ComesUpAndDrawsAWorldUntilAskedToQuit) {
+    const XServer server;
+    const TemporaryFolder folder;
+    Program program(server.Name(),
+                    {"--window", "1280x720", "--data-dir", folder.Path() / "data", "--scene", GetParam()},
+                    folder.Path());
+    EXPECT_TRUE(WaitUntil([&] { return !program.IsRunning() || ShowsAWorld(server.Grab()); }, 120s));
+    EXPECT_TRUE(program.IsRunning()) << program.Output();
+    EXPECT_EQ(program.Quit(), EXIT_SUCCESS);
+    EXPECT_THAT(program.Output(), testing::Not(HasSubstr("error"))) << program.Output();
+}
+
+INSTANTIATE_TEST_SUITE_P(EachScene, SceneStart, testing::Values("Game", "Game_Vandrel", "Constructor"));
+
+}  // namespace
