@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/rendering.h"
+#include "scenes/editions.h"
 #include "scenes/playthrough/scripted_player.h"
 #include "scenes/playthrough/stuck.h"
 #include "scenes/random_play/random_hands.h"
@@ -28,15 +29,6 @@
 using namespace Commands;
 
 namespace {
-
-struct Edition {
-    std::string name;
-    std::string scene;
-    bool touch;
-    Int2 screen;
-};
-
-void PrintTo(const Edition& edition, std::ostream* stream) { *stream << edition.name; }
 
 constexpr double kDefaultMinutes = 3;
 constexpr std::size_t kNotesKept = 16;
@@ -396,10 +388,7 @@ TEST_P(RandomPlay, BreaksNothingThatWasSavedAndLeavesTheCarFinishable) {
 
 // The kit's place among the scenes played at random.
 INSTANTIATE_TEST_SUITE_P(, RandomPlay,
-                         testing::Values(Edition{"Z19ByTouch", "Game", true, {2340, 1080}},
-                                         Edition{"Z19OnTheDesktop", "Game", false, {1280, 720}},
-                                         Edition{"VandrelByTouch", "Game_Vandrel", true, {800, 480}},
-                                         Edition{"VandrelOnTheDesktop", "Game_Vandrel", false, {1024, 768}},
+                         testing::Values(kCarEditions[0], kCarEditions[1], kCarEditions[2], kCarEditions[3],
                                          Edition{"Kit", "Constructor", false, {1280, 720}}),
                          testing::PrintToStringParamName());
 

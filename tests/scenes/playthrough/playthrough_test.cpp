@@ -10,6 +10,7 @@
 #include "player/food_item.h"
 #include "player/player_controll.h"
 #include "player/player_role_play.h"
+#include "scenes/editions.h"
 #include "scenes/playthrough/album.h"
 #include "scenes/playthrough/scripted_player.h"
 #include "scenes/playthrough/stuck.h"
@@ -36,15 +37,6 @@
 using namespace Commands;
 
 namespace {
-
-struct Edition {
-    std::string name;
-    std::string scene;
-    bool touch;
-    Int2 screen;
-};
-
-void PrintTo(const Edition& edition, std::ostream* stream) { *stream << edition.name; }
 
 CarSystem& TheCar() { return *CarSystem::Instance(); }
 AssemblyCarOrder& Registry() { return *AssemblyCarOrder::Instance(); }
@@ -405,11 +397,6 @@ TEST_P(Playthrough, BuildsFuelsDrivesEarnsAndTunes) {
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, Playthrough,
-                         testing::Values(Edition{"Z19ByTouch", "Game", true, {2340, 1080}},
-                                         Edition{"Z19OnTheDesktop", "Game", false, {1280, 720}},
-                                         Edition{"VandrelByTouch", "Game_Vandrel", true, {800, 480}},
-                                         Edition{"VandrelOnTheDesktop", "Game_Vandrel", false, {1024, 768}}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, Playthrough, testing::ValuesIn(kCarEditions), testing::PrintToStringParamName());
 
 }  // namespace
