@@ -17,7 +17,7 @@ struct Category {
     const char* side;  ///< The shop's label.
     Refs<DetailData> Catalogue::*templates;
     std::vector<int> Catalogue::*prices;
-    std::vector<TexturePtr> Catalogue::*icons;
+    std::vector<LateTexture> Catalogue::*icons;
 };
 
 /// In the shop's order.
@@ -50,7 +50,7 @@ bool WorkshopHolds(ClassFormat variant) {
 
 }  // namespace
 
-void DataVersionDetail::Add(DetailData& variant, int price, TexturePtr icon) {
+void DataVersionDetail::Add(DetailData& variant, int price, LateTexture icon) {
     const Category* category = CategoryOf(variant.ID);
     if (!category) throw std::invalid_argument(fmt::format("The catalogue has no category for part {}", variant.ID));
     (this->*category->templates).push_back(variant);
@@ -78,8 +78,8 @@ Refs<TuningBuySlot> DataVersionDetail::SetTuningBuySlots(Object& parent, Object&
             const DetailData* variant = templates[i];
             if (!variant || WorkshopHolds(variant->Variant())) continue;
             TuningBuySlot& slot = *slotTemplate.Clone(&parent).Get<TuningBuySlot>();
-            slot.SetData(variant->ID, variant->Version, (this->*category.prices).at(i), (this->*category.icons).at(i),
-                         category.side);
+            slot.SetData(variant->ID, variant->Version, (this->*category.prices).at(i),
+                         (this->*category.icons).at(i).Get(), category.side);
             slots.push_back(slot);
         }
     }

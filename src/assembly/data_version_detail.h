@@ -17,12 +17,12 @@ public:
     std::vector<int> fLWheelsPrice, fRWheelsPrice, bLWheelsPrice, bRWheelsPrice, hoodsPrice, leftSeatsPrice,
         rightSeatsPrice, backSeatsPrice, frontBumperPrice, backBumperPrice, spoilerPrice, lPorogsPrice, rPorogsPrice,
         priborPanelsPrice, tyrbinsPrice;
-    std::vector<TexturePtr> fLWheelsIcon, fRWheelsIcon, bLWheelsIcon, bRWheelsIcon, hoodsIcon, leftSeatsIcon,
+    std::vector<LateTexture> fLWheelsIcon, fRWheelsIcon, bLWheelsIcon, bRWheelsIcon, hoodsIcon, leftSeatsIcon,
         rightSeatsIcon, backSeatsIcon, frontBumperIcon, backBumperIcon, spoilerIcon, lPorogsIcon, rPorogsIcon,
         priborPanelsIcon, tyrbinsIcon;
 
     /// Files a template under the category of its `ID`. An `ID` without a category throws std::invalid_argument.
-    void Add(DetailData& variant, int price, TexturePtr icon);
+    void Add(DetailData& variant, int price, LateTexture icon);
 
     /// The template of the part with that `ID` and `Version`, or none.
     Object* Find(int index, int version) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <glm/gtc/type_precision.hpp>
 #include <memory>
 #include <vector>
@@ -57,3 +58,22 @@ struct Texture {
 using TexturePtr = std::shared_ptr<const Texture>;
 
 TexturePtr Finish(Texture texture);
+
+/// A texture that is made the first time it is wanted, for pictures that cost much to make and may never be shown.
+/// Its copies share the one picture.
+class LateTexture {
+public:
+    LateTexture(std::nullptr_t = nullptr) {}
+    LateTexture(TexturePtr made);
+    explicit LateTexture(std::function<Texture()> make);
+
+    /// Makes the picture if that has not been done yet.
+    const TexturePtr& Get() const;
+
+private:
+    struct Making {
+        std::function<Texture()> make;
+        TexturePtr made;
+    };
+    std::shared_ptr<Making> making_;
+};

@@ -1,6 +1,7 @@
 // The real renderer, off screen, judged by single pixels.
 
 #include "platform/rendering.h"
+#include "platform/ui.h"
 #include "platform/window.h"
 #include "support/world_test.h"
 
@@ -201,6 +202,36 @@ TEST_F(Picture, EverySettingChangesThePicture) {
     The<Graphics>().SetResolution(ScreenSize() / 2);
     EXPECT_TRUE(isNew());
     EXPECT_EQ(HueAt({1, 3, 1}), "red");
+}
+
+TEST_F(Picture, SceneIsDrawnUnlessAnOpaquePanelHidesAllOfTheScreen) {
+    struct Case {
+        const char* panel;
+        Anchoring place;
+        Colour colour;
+        float cornerRadius;
+        Int2 pixel;  ///< From the bottom left.
+        bool sceneSeen;
+    };
+    const Case cases[] = {
+        {"opaque, past every edge", Filling(-2), kBlue, 0, {120, 120}, false},
+        {"translucent", Filling(-2), {0, 0, 0.8f, 0.5f}, 0, {120, 120}, true},
+        {"rounded", Filling(-2), kBlue, 200, {1, 1}, true},
+        {"short of an edge", Filling(-2, -2, -2, 60), kBlue, 0, {120, 2}, true},
+    };
+    for (const Case& each : cases) {
+        // The last picture stays in the window, so the scene changes before each panel to show whether it was drawn.
+        MeshView& cover = Lay(Tile(40, kRed), {0, 1, 0});
+        The<Window>().Snapshot();
+        cover.Owner().Destroy();
+        RunFrames();
+        Object& canvas = NewCanvas("Canvas").Owner();
+        NewWidget("Panel", canvas, each.place).Add<Image>(Sprite{}, each.colour, PanelShape{each.cornerRadius});
+        const Pixel seen = The<Window>().Snapshot().At(each.pixel.x, ScreenSize().y - 1 - each.pixel.y);
+        EXPECT_EQ(seen.g > 60, each.sceneSeen) << each.panel;  // Only the grey floor is green.
+        canvas.Destroy();
+        RunFrames();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "assembly/paint_system.h"
 #include "assembly/preliminary_collection.h"
 #include "platform/physics.h"
+#include "platform/ui.h"
 #include "scenes/cars/part_model.h"
 #include "scenes/displays/displays.h"
 #include "scenes/modelling.h"
@@ -17,6 +18,7 @@
 #include "services/control_system.h"
 #include "support/world_test.h"
 #include "workshop/car_door_interractable.h"
+#include "workshop/tuning_buy_slot.h"
 #include "workshop/vekra_controll.h"
 
 namespace {
@@ -259,6 +261,28 @@ TEST_P(Cars, HaveEnginesWhosePartsAndBoltsCanBeReachedOnTheBench) {
             if (part->bolt) ExpectAPlainCloseUp(*part, kBenchHeight);
         }
         base.stand->SetActive(false);
+    }
+}
+
+TEST_P(Cars, OfferEveryVariantInTheShopWithAPictureOfItsOwn) {
+    Object& slotTemplate = NewObject("Slot");
+    slotTemplate.Add<TuningBuySlot>().icon = slotTemplate.Add<Image>();
+    const Refs<TuningBuySlot> slots = car.catalogue->SetTuningBuySlots(NewObject("Shelf"), slotTemplate);
+    ASSERT_EQ(slots.size(), 2 * kCatalogueIds.size());
+    // Each variant is pictured from the quarter of the car that it belongs to, front or back, left or right.
+    constexpr std::array kYaws{35.f, -35.f, 65.f, -65.f, 150.f, -150.f};
+    std::map<int, std::vector<std::vector<Pixel>>> picturesOfEachPart;
+    for (const TuningBuySlot* slot : slots) {
+        const Object& variant = *car.catalogue->Find(slot->indexDetail, slot->versionDetail);
+        const TexturePtr& shown = slot->icon->sprite.texture;
+        ASSERT_TRUE(shown) << variant.name;
+        const Mesh& mesh = *variant.Get<MeshView>()->mesh;
+        EXPECT_TRUE(std::ranges::any_of(kYaws, [&](float yaw) {
+            return PictureOf(mesh, {shown->width, shown->height}, {.yaw = yaw}).pixels == shown->pixels;
+        })) << variant.name;
+        std::vector<std::vector<Pixel>>& pictures = picturesOfEachPart[slot->indexDetail];
+        EXPECT_EQ(std::ranges::count(pictures, shown->pixels), 0) << variant.name << " looks like another version";
+        pictures.push_back(shown->pixels);
     }
 }
 

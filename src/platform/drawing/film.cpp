@@ -73,15 +73,19 @@ void Film::Expose(Rect viewport) const {
 
 void Film::Show(Int2 screenSize) {
     for (const GLenum test : {GL_SCISSOR_TEST, GL_DEPTH_TEST, GL_BLEND}) glDisable(test);
-    if (smoothing_ == Smoothing::Multisampled) Copy(target_, size_, smoothed_, size_);
-    if (smoothing_ == Smoothing::Filtered) FilterEdges();
-    Copy(smoothing_ == Smoothing::None ? target_ : smoothed_, size_, 0, screenSize);
+    if (smoothing_ == Smoothing::Filtered && size_ == screenSize) {
+        FilterEdges(0);  // Straight onto the screen, which spares a copy of the whole picture.
+    } else {
+        if (smoothing_ == Smoothing::Multisampled) Copy(target_, size_, smoothed_, size_);
+        if (smoothing_ == Smoothing::Filtered) FilterEdges(smoothed_);
+        Copy(smoothing_ == Smoothing::None ? target_ : smoothed_, size_, 0, screenSize);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screenSize.x, screenSize.y);
 }
 
-void Film::FilterEdges() {
-    glBindFramebuffer(GL_FRAMEBUFFER, smoothed_);
+void Film::FilterEdges(GLuint into) {
+    glBindFramebuffer(GL_FRAMEBUFFER, into);
     glViewport(0, 0, size_.x, size_.y);
     glBindTexture(GL_TEXTURE_2D, picture_);
     edgeFilter_.Use();

@@ -17,7 +17,8 @@ public:
     void Show(Int2 screenSize);
 
 private:
-    void FilterEdges();
+    /// Into the framebuffer of that name, which is of the film's size.
+    void FilterEdges(GLuint into);
 
     Int2 size_;
     Smoothing smoothing_;

@@ -13,7 +13,42 @@ void Describe(GLuint attribute, GLint count, GLenum type, std::size_t offset) {
     glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
+/// The next smaller level: half the size, rounded down, each pixel the blend of the four around its centre.
+Texture Halved(const Texture& texture) {
+    Texture half(std::max(texture.width / 2, 1), std::max(texture.height / 2, 1), {});
+    const Vec2 step = Vec2(texture.width, texture.height) / Vec2(half.width, half.height);
+    const auto at = [&](int x, int y) {
+        return Vec4(texture.At(std::clamp(x, 0, texture.width - 1), std::clamp(y, 0, texture.height - 1)));
+    };
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const Vec2 source = (Vec2(x, y) + 0.5f) * step - 0.5f, corner = glm::floor(source);
+            const Vec2 share = source - corner;
+            const int left = static_cast<int>(corner.x), top = static_cast<int>(corner.y);
+            const Vec4 upper = glm::mix(at(left, top), at(left + 1, top), share.x);
+            const Vec4 lower = glm::mix(at(left, top + 1), at(left + 1, top + 1), share.x);
+            half.At(x, y) = Pixel(glm::mix(upper, lower, share.y) + 0.5f);
+        }
+    }
+    return half;
+}
+
 }  // namespace
+
+void UploadWithLevels(const Texture& texture) {
+    const auto upload = [](int index, const Texture& level) {
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+    };
+    upload(0, texture);
+    if (texture.width <= 1 && texture.height <= 1) return;
+    Texture level = Halved(texture);
+    for (int index = 1;; ++index) {
+        upload(index, level);
+        if (level.width == 1 && level.height == 1) return;
+        level = Halved(level);
+    }
+}
 
 GpuMesh::GpuMesh(const Mesh& mesh) {
     const auto mirrors = [&](std::uint32_t index) {
@@ -50,9 +85,7 @@ void GpuMesh::DrawRange(std::size_t first, std::size_t count) const {
 
 GpuTexture::GpuTexture(const Texture& texture) {
     Bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    UploadWithLevels(texture);
     SetSampling(GL_TEXTURE_2D, GL_LINEAR_MIPMAP_NEAREST, GL_REPEAT);
 }
 

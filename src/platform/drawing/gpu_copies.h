@@ -32,6 +32,10 @@ private:
     std::size_t indexCount_ = 0;
 };
 
+/// Gives the bound 2D texture the picture and each of its smaller levels of detail, which software OpenGL is slow to
+/// make for itself.
+void UploadWithLevels(const Texture& texture);
+
 class GpuTexture {
 public:
     explicit GpuTexture(const Texture& texture);

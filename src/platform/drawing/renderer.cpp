@@ -43,11 +43,17 @@ void Renderer::Draw() {
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
+    const std::vector<const Camera*> cameras = CamerasInOrder();
+    // A first camera that shows the sky over the whole picture leaves nothing of a cleared background to be seen.
+    const bool covered = !cameras.empty() && cameras.front()->background == Background::Sky &&
+                         cameras.front()->viewport == Rect{0, 0, 1, 1};
     film_->Expose({0, 0, 1, 1});
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (!covered) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     const Stage stage;
-    for (const Camera* camera : CamerasInOrder()) DrawView(stage, *camera);
+    for (const Camera* camera : cameras) DrawView(stage, *camera);
     film_->Show(ScreenSize());
 
     cards_.DropUnused();

@@ -1,5 +1,7 @@
 #include "platform/mesh.h"
 
+#include <utility>
+
 Pixel ToPixel(Colour colour) {
     return Pixel(glm::clamp(Vec4(colour.r, colour.g, colour.b, colour.a), 0.f, 1.f) * 255.f + 0.5f);
 }
@@ -20,3 +22,14 @@ Texture::Texture(int width, int height, Colour fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, ToPixel(fill)) {}
 
 TexturePtr Finish(Texture texture) { return std::make_shared<const Texture>(std::move(texture)); }
+
+LateTexture::LateTexture(TexturePtr made) : making_(std::make_shared<Making>(nullptr, std::move(made))) {}
+
+LateTexture::LateTexture(std::function<Texture()> make) : making_(std::make_shared<Making>(std::move(make))) {}
+
+const TexturePtr& LateTexture::Get() const {
+    static const TexturePtr kNone;
+    if (!making_) return kNone;
+    if (making_->make) making_->made = Finish(std::exchange(making_->make, nullptr)());
+    return making_->made;
+}

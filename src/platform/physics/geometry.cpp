@@ -10,6 +10,9 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <LinearMath/btConvexHullComputer.h>
 
+#include <array>
+#include <map>
+
 namespace {
 
 constexpr float kThinnest = 0.002f;  ///< m; flatter things are thickened to this.
@@ -64,8 +67,19 @@ public:
     }
 
 private:
-    std::unique_ptr<btCollisionShape> MakeShape() const override {
-        return Finished(std::make_unique<btBoxShape>(ToBullet(size_ / 2.f)));
+    /// Boxes of a size share one shape, for working out the faces of each is costly and a scene holds many alike.
+    std::shared_ptr<btCollisionShape> MakeShape() const override {
+        static std::map<std::array<float, 3>, std::weak_ptr<btCollisionShape>> known;
+        static std::size_t knownAfterPurge = 0;
+        if (known.size() > 2 * knownAfterPurge) {
+            std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
+            knownAfterPurge = known.size();
+        }
+        const Vec3 half = size_ / 2.f;
+        std::weak_ptr<btCollisionShape>& entry = known[{half.x, half.y, half.z}];
+        std::shared_ptr<btCollisionShape> shape = entry.lock();
+        if (!shape) entry = shape = Finished(std::make_unique<btBoxShape>(ToBullet(half)));
+        return shape;
     }
 
     Vec3 size_;
@@ -124,7 +138,7 @@ private:
                });
     }
 
-    std::unique_ptr<btCollisionShape> MakeShape() const override {
+    std::shared_ptr<btCollisionShape> MakeShape() const override {
         auto shape = std::make_unique<btConvexHullShape>();
         shape->setMargin(kMargin);
         for (const Vec3 corner : corners_) shape->addPoint(ToBullet(corner), false);
@@ -185,7 +199,7 @@ public:
     }
 
 private:
-    std::unique_ptr<btCollisionShape> MakeShape() const override {
+    std::shared_ptr<btCollisionShape> MakeShape() const override {
         return std::make_unique<btCapsuleShape>(radius_, 2 * halfSpine_);
     }
 
@@ -236,7 +250,7 @@ public:
 
 private:
     btBvhTriangleMeshShape& Tree() const { return static_cast<btBvhTriangleMeshShape&>(Shape()); }
-    std::unique_ptr<btCollisionShape> MakeShape() const override {
+    std::shared_ptr<btCollisionShape> MakeShape() const override {
         return std::make_unique<btBvhTriangleMeshShape>(&triangles_, true);
     }
 

@@ -39,13 +39,13 @@ public:
     virtual void VisitPieces(const Bounds& region, const PieceVisitor& visit) const;
 
 protected:
-    virtual std::unique_ptr<btCollisionShape> MakeShape() const = 0;
+    virtual std::shared_ptr<btCollisionShape> MakeShape() const = 0;
 
     Bounds extent_;
     btVector3 offset_{0, 0, 0};
 
 private:
-    mutable std::unique_ptr<btCollisionShape> shape_;
+    mutable std::shared_ptr<btCollisionShape> shape_;
 };
 
 /// How two convex shapes stand to each other.

@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/drawing/gpu_copies.h"
 #include "platform/gui/gui_painting.h"
 #include "platform/input.h"
 #include "platform/ui/widget_painting.h"
@@ -62,12 +63,10 @@ GLuint NewTexture(GLint shrinkFilter) {
 }
 
 GLuint UploadPremultiplied(const Texture& picture) {
-    std::vector<Pixel> pixels = picture.pixels;
-    for (Pixel& pixel : pixels) pixel = Pixel(glm::ivec3(pixel) * int{pixel.a} / 255, pixel.a);
+    Texture premultiplied = picture;
+    for (Pixel& pixel : premultiplied.pixels) pixel = Pixel(glm::ivec3(pixel) * int{pixel.a} / 255, pixel.a);
     const GLuint texture = NewTexture(GL_LINEAR_MIPMAP_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    Drawing::UploadWithLevels(premultiplied);
     return texture;
 }
 
@@ -166,12 +165,17 @@ OverlayRenderer::~OverlayRenderer() {
     glDeleteProgram(resources_->program);
 }
 
-void OverlayRenderer::Draw() {
+void OverlayRenderer::Paint() {
     Painter& painter = resources_->painter;
     painter.Begin(ScreenSize());
     PaintGui(painter);
     PaintWidgets(painter);
     PaintCursor(painter);
+}
+
+bool OverlayRenderer::CoversScreen() const { return resources_->painter.CoversScreen(); }
+
+void OverlayRenderer::Draw() {
     resources_->ForgetDeadPictures();
     resources_->Submit(ScreenSize());
 }

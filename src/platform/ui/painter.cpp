@@ -85,7 +85,9 @@ void Painter::Begin(Int2 screenSize) {
     corners_.clear();
     batches_.clear();
     atlas_.MakeRoom();
-    brush = {.clip = {0, 0, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y)}};
+    screen_ = screenSize;
+    coversScreen_ = false;
+    brush = {.clip = {0, 0, screen_.x, screen_.y}};
 }
 
 void Painter::Panel(Rect area, Colour colour, const PanelShape& shape) {
@@ -101,6 +103,16 @@ void Painter::Panel(Rect area, Colour colour, const PanelShape& shape) {
 
     const float border = shape.borderWidth > 0 ? std::max(1.f, std::round(shape.borderWidth)) : 0;
     Loop reached = outline.Loop(-border - kFringe);
+    const Rect& clip = brush.clip;
+    const bool clipsNothing =
+        clip.x <= 0 && clip.y <= 0 && clip.x + clip.width >= screen_.x && clip.y + clip.height >= screen_.y;
+    if (colour.a >= 1 && brush.opacity >= 1 && brush.sweep >= 1 && brush.turn == glm::mat3(1) && clipsNothing) {
+        // The solid face reaches this far in from the edges, and it is rounded only within the corners' radius.
+        const float inset = border + kFringe + std::min(shape.cornerRadius, std::min(area.width, area.height) / 2);
+        coversScreen_ =
+            coversScreen_ || (area.x + inset <= 0 && area.y + inset <= 0 && area.x + area.width - inset >= screen_.x &&
+                              area.y + area.height - inset >= screen_.y);
+    }
     if (colour.a > 0) {
         std::vector<Corner> face;
         for (const Vec2 point : reached) face.push_back({point, GlyphAtlas::kSolid, Ink(colour)});

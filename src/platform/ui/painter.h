@@ -48,6 +48,8 @@ public:
 
     const std::vector<Corner>& Corners() const { return corners_; }
     const std::vector<Batch>& Batches() const { return batches_; }
+    /// Whether an opaque panel hides the whole screen, so that nothing drawn before it can be seen.
+    bool CoversScreen() const { return coversScreen_; }
     GlyphAtlas& Atlas() { return atlas_; }
 
 private:
@@ -65,4 +67,6 @@ private:
     GlyphAtlas atlas_;
     std::vector<Corner> corners_;
     std::vector<Batch> batches_;
+    Vec2 screen_{0, 0};
+    bool coversScreen_ = false;
 };

@@ -83,7 +83,9 @@ Int2 GlWindow::Size() const {
 }
 
 void GlWindow::Draw() {
-    renderer_.Draw();
+    overlay_.Paint();
+    // Behind a full-screen panel, such as the one shown while a scene loads, the 3D picture would be wasted.
+    if (!overlay_.CoversScreen()) renderer_.Draw();
     overlay_.Draw();
 }
 

@@ -44,8 +44,10 @@ void AddToCatalogue(DataVersionDetail& catalogue, const PartModel& model, const 
     const float side = middle.x < -0.1f ? -1 : 1;
     const bool fromBehind = model.row->id == PartId::InstrumentPanel || middle.z < -1;
     const float yaw = model.row->pivot && !model.row->hinge ? 65 : fromBehind ? 150 : 35;
-    catalogue.Add(*variant.object->Get<DetailData>(), model.row->looks[model.version].price,
-                  Finish(PictureOf(*model.whole, kIconSize, {.yaw = side * yaw})));
+    // Drawn when the shop first offers it, rather than all together while the scene is being built.
+    catalogue.Add(
+        *variant.object->Get<DetailData>(), model.row->looks[model.version].price,
+        LateTexture([whole = model.whole, yaw = side * yaw] { return PictureOf(*whole, kIconSize, {.yaw = yaw}); }));
 }
 
 void AddLooseParts(const PartCopies& copies, Car& car) {
