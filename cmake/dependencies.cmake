@@ -5,7 +5,7 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
-pkg_check_modules(native REQUIRED IMPORTED_TARGET sdl2 glesv2 bullet-float64 imgui stb openal)
+pkg_check_modules(native REQUIRED IMPORTED_TARGET sdl2 glesv2 bullet-float64 stb openal)
 
 find_file(TEXT_FONT Roboto-Regular.ttf REQUIRED PATHS /usr/share/fonts/truetype/roboto/unhinted/RobotoTTF)
 find_file(BOLD_FONT Roboto-Bold.ttf REQUIRED PATHS /usr/share/fonts/truetype/roboto/unhinted/RobotoTTF)
