@@ -100,6 +100,14 @@ void AssemblyCarOrder::DeleteInInteractDetails(const DetailData& looseCopy) {
     if (RemoveFirst(interactDetail, &looseCopy)) RemoveFirst(preliminaryDetail, &looseCopy);
 }
 
+void AssemblyCarOrder::DeleteInInteractDetails(int detailID, int version) {
+    DetailData* loose = DetailDataIVGetForIndexAndVersion(detailID, version);
+    if (!loose) return;
+    DetailData* base = FindVariant(preliminaryDetail, {detailID, version});
+    RemoveFirst(interactDetail, loose);
+    if (base) RemoveFirst(preliminaryDetail, base);
+}
+
 // The mounted copy is the model even for an own copy, since nothing is ever mounted on it.
 DetailData& AssemblyCarOrder::CreateLooseCopy(const DetailData& source, Object* parent) {
     DetailData* loose = nullptr;
@@ -145,7 +153,7 @@ std::vector<PreliminaryCollection*> AssemblyCarOrder::SubAssemblies() const {
 
 void AssemblyCarOrder::Physics(bool status) {
     for (const DetailData* loose : interactDetail) {
-        if (auto* body = loose->Owner().Get<RigidBody>()) body->kinematic = !status;
+        if (auto* body = loose ? loose->Owner().Get<RigidBody>() : nullptr) body->kinematic = !status;
     }
 }
 

@@ -54,6 +54,8 @@ public:
     void ReturnPreliminaryDetail(DetailData& dd) { preliminaryDetail.push_back(dd); }
     /// Forgets the loose copy that has just been installed; the caller destroys it.
     void DeleteInInteractDetails(const DetailData& looseCopy);
+    /// The same for the first loose copy of that variant; when there is none, neither list changes.
+    void DeleteInInteractDetails(int detailID, int version);
     /// A new, registered loose copy with a rigid body, in the pose and colour of `source` (a mounted or own copy). A
     /// sub-assembly base comes bare.
     DetailData& CreateLooseCopy(const DetailData& source, Object* parent);

@@ -70,7 +70,7 @@ void CarSystem::FinishInstalling(DetailData& mounted, std::string_view handledTa
     AssemblyCarOrder::Instance()->UpdateResolutionList();
 
     if (!resolutionGetCar || !resolutionControl || !resolutionStartEngine) CheckResolution();
-    if (mounted.ID == checkDetailIDForEngine) TuneEngine(mounted.Version);
+    if (checkDetailIDForEngine != 0 && mounted.ID == checkDetailIDForEngine) TuneEngine(mounted.Version);
 }
 
 void CarSystem::ShowInPlace(DetailData& mounted) {
@@ -82,7 +82,9 @@ void CarSystem::ShowInPlace(DetailData& mounted) {
 void CarSystem::UpdateResolutionInstalledList(AssemblyCarOrder* aCO) {
     const AssemblyCarOrder& registry = aCO ? *aCO : *AssemblyCarOrder::Instance();
     for (const DetailData* installed : installedDetailsID) {
-        for (DetailData* follower : registry.DetailDataGet(*installed)->nextDetails) {
+        const DetailData* mounted = installed ? registry.DetailDataGet(*installed) : nullptr;
+        if (!mounted) continue;
+        for (DetailData* follower : mounted->nextDetails) {
             const int id = follower->ID;
             if (CheckInstal(id) || CheckWaitingScrewing(id) || FindKind(resolutionInstalled, id)) continue;
             if (!follower->difficult || AllInstalled(follower->pastDetails)) resolutionInstalled.push_back(follower);
@@ -95,7 +97,7 @@ bool CarSystem::AllInstalled(const Refs<DetailData>& parts) const {
 }
 
 void CarSystem::DeleteForWaitingList(const DetailData& dd) {
-    RemoveFirst(waitingScrewing, FindVariant(waitingScrewing, dd.Variant()));
+    if (const DetailData* waiting = FindVariant(waitingScrewing, dd.Variant())) RemoveFirst(waitingScrewing, waiting);
 }
 
 void CarSystem::UnscrewingDetail(const DetailData& dd) {
@@ -135,12 +137,17 @@ Object* CarSystem::RemoveDetail(DetailData& dd) {
 
     AssemblyCarOrder& registry = *AssemblyCarOrder::Instance();
     DetailData& loose = registry.CreateLooseCopy(dd, dd.Owner().Parent());
-    if (!RemoveFirst(installedDetailsID, FindVariant(installedDetailsID, dd.Variant()))) DeleteForWaitingList(dd);
+    if (const DetailData* installed = FindVariant(installedDetailsID, dd.Variant())) {
+        RemoveFirst(installedDetailsID, installed);
+    } else {
+        RemoveFirst(waitingScrewing, &dd);
+    }
     if (auto* marker = dd.Owner().Get<TargetUISystem>()) marker->HideTargetImage();
     registry.DiactivateDetail(dd.ID, dd.Version);
     dd.SetBolts(false);  // Or it would come back waiting for bolts that are all in.
 
-    if (dd.pastDetails.empty()) resolutionInstalled.push_back(registry.DetailDataGetForIndexAndStockVersion(dd.ID));
+    DetailData* stock = registry.DetailDataGetForIndexAndStockVersion(dd.ID);
+    if (dd.pastDetails.empty() && stock) resolutionInstalled.push_back(stock);
     ForbidFollowers(dd);
     CheckResolution();
     UpdateResolutionInstalledList();

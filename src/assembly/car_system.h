@@ -80,7 +80,9 @@ public:
     Object* RemoveDetail(DetailData& dd);
     /// Permits the followers of the installed parts. Without `aCO`, the scene's registry is used.
     void UpdateResolutionInstalledList(AssemblyCarOrder* aCO = nullptr);
-    void DeleteForResolutionList(const DetailData* detailData) { RemoveFirst(resolutionInstalled, detailData); }
+    void DeleteForResolutionList(const DetailData* detailData) {
+        if (detailData) RemoveFirst(resolutionInstalled, detailData);
+    }
     void DeleteForWaitingList(const DetailData& dd);
 
     // Showing where things go (car_system_ghosts.cpp). The Show operations may be called every frame.

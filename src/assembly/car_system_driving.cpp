@@ -37,7 +37,8 @@ void CarSystem::TuneEngine(int version) {
 }
 
 void CarSystem::SetEngineConfiguration() {
-    const DetailData* tuningPart = FindKind(installedDetailsID, checkDetailIDForEngine);
+    const DetailData* tuningPart =
+        checkDetailIDForEngine != 0 ? FindKind(installedDetailsID, checkDetailIDForEngine) : nullptr;
     if (!tuningPart) return;
     CaptureUntunedEngine();
     TuneEngine(tuningPart->Version);

@@ -31,7 +31,8 @@ void CarSystem::SetSaveData(const std::vector<DetailSaveData>& _instalDetail,
     };
 
     for (const DetailSaveData& record : _instalDetail) {
-        if (DetailData* mounted = putOnCar(installedDetailsID, record)) mounted->SetBolts(true);
+        DetailData* mounted = putOnCar(installedDetailsID, record);
+        if (mounted && mounted->bolt) mounted->SetBolts(true);
     }
     for (const DetailSaveData& record : _waitingDetail) {
         if (DetailData* mounted = putOnCar(waitingScrewing, record)) {

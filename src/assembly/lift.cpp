@@ -1,8 +1,12 @@
 #include "assembly/lift.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kTravelPerSecond = 0.06f;
+/// The most a support moves in one frame, which in practice is any distance.
+constexpr float kMaxStep = 999;
 
 }  // namespace
 
@@ -20,7 +24,9 @@ void Lift::OnFrame() {
 void Lift::MoveLiftingSuports() {
     for (Object* support : liftingSupports) {
         const Vec3 position = support->LocalPosition();
-        if (position.y != currentY) support->SetLocalPosition({position.x, currentY, position.z});
+        if (position.y == currentY) continue;
+        const float y = position.y + std::clamp(currentY - position.y, -kMaxStep, kMaxStep);
+        support->SetLocalPosition({position.x, y, position.z});
     }
 }
 

@@ -77,3 +77,23 @@ TEST_F(SubAssembly, BaseTakenOffTheCarCanBeBuiltOnAgain) {
     EXPECT_THAT(Kinds(car->system->installedDetailsID), ElementsAre(kAxle, kBlock, kHead));
     EXPECT_THAT(car->Mounted(kBlock).Owner().GetAllBelow<DetailData>(), ElementsAre(&car->Mounted(kBlock)));
 }
+
+TEST_F(SubAssembly, ForgettingByVariantTakesABaseOffBothListsAndAPlainPartOffOne) {
+    AssemblyCarOrder& registry = *car->registry;
+    DetailData& head = *Ref(car->Loose(kHead));
+    const auto sizes = [&] { return std::pair(registry.interactDetail.size(), registry.preliminaryDetail.size()); };
+    const auto [loose, bases] = sizes();
+
+    registry.DeleteInInteractDetails(kHood, 1);  // Only the stock hood lies there.
+    EXPECT_EQ(sizes(), std::pair(loose, bases));
+    registry.DeleteInInteractDetails(kHead, 0);
+    EXPECT_EQ(sizes(), std::pair(loose - 1, bases - 1));
+    EXPECT_FALSE(Contains(registry.interactDetail, &head));
+    registry.DeleteInInteractDetails(kHub, 0);
+    EXPECT_EQ(sizes(), std::pair(loose - 2, bases - 1));
+
+    // Listed as a base but no longer loose: neither list changes.
+    registry.ReturnPreliminaryDetail(head);
+    registry.DeleteInInteractDetails(kHead, 0);
+    EXPECT_EQ(sizes(), std::pair(loose - 2, bases));
+}
