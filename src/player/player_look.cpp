@@ -49,7 +49,13 @@ void PlayerLook::OnFrame() {
         Owner().SetLocalAngles({0, Owner().LocalAngles().y + axes.x * sensitivityHor, 0});
         playerCamera->SetLocalAngles({_rotationX, 0, 0});
     } else if (trailer) {
-        _rotationY = std::clamp(_rotationY + axes.x * sensitivityVert, minimumHorDT, maximumHorDT);
+        // Not std::clamp: the window comes from outside, and its bounds need not be in order.
+        _rotationY += axes.x * sensitivityVert;
+        if (_rotationY < minimumHorDT) {
+            _rotationY = minimumHorDT;
+        } else if (_rotationY > maximumHorDT) {
+            _rotationY = maximumHorDT;
+        }
         Owner().SetLocalAngles({0, _rotationY, 0});
     }
 }

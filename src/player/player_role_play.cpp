@@ -45,12 +45,25 @@ void Store(float health, float thirst, float fatigue) {
 
 }  // namespace
 
-void PlayerRolePLay::AddHealth(float value) { Change(*health, std::max(value, 0.f)); }
-void PlayerRolePLay::AddThirst(float value) { Change(*thirst, std::max(value, 0.f)); }
-void PlayerRolePLay::AddFatigue(float value) { Change(*fatigue, std::max(value, 0.f)); }
-void PlayerRolePLay::SubstractHealth(float value) { Change(*health, -std::max(value, 0.f)); }
-void PlayerRolePLay::SubstractThirst(float value) { Change(*thirst, -std::max(value, 0.f)); }
-void PlayerRolePLay::SubstractFatigue(float value) { Change(*fatigue, -std::max(value, 0.f)); }
+// A value that is not a number is not positive either, and would otherwise stick to the bar for good.
+void PlayerRolePLay::AddHealth(float value) {
+    if (value > 0) Change(*health, value);
+}
+void PlayerRolePLay::AddThirst(float value) {
+    if (value > 0) Change(*thirst, value);
+}
+void PlayerRolePLay::AddFatigue(float value) {
+    if (value > 0) Change(*fatigue, value);
+}
+void PlayerRolePLay::SubstractHealth(float value) {
+    if (value > 0) Change(*health, -value);
+}
+void PlayerRolePLay::SubstractThirst(float value) {
+    if (value > 0) Change(*thirst, -value);
+}
+void PlayerRolePLay::SubstractFatigue(float value) {
+    if (value > 0) Change(*fatigue, -value);
+}
 
 void PlayerRolePLay::DeathByStarvation() {
     starvationDeathWindow->SetActive(true);

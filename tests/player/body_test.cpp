@@ -1,5 +1,7 @@
 // Walking, looking, and staying alive.
 
+#include <limits>
+
 #include "player/food_item.h"
 #include "player/player_controll.h"
 #include "player/player_test.h"
@@ -66,6 +68,21 @@ TEST_P(PlayerBody, IsFedByEating) {
     EXPECT_FALSE(food);
     EXPECT_NEAR(Survival().health->Value(), 0.7f, 0.001f);
     EXPECT_NEAR(Survival().thirst->Value(), 0.6f, 0.001f);
+}
+
+TEST_P(PlayerBody, TakesNoAmountThatIsNotPositive) {
+    PlayerRolePLay& survival = Survival();
+    using Change = void (PlayerRolePLay::*)(float);
+    for (const Change change :
+         {&PlayerRolePLay::AddHealth, &PlayerRolePLay::AddThirst, &PlayerRolePLay::AddFatigue,
+          &PlayerRolePLay::SubstractHealth, &PlayerRolePLay::SubstractThirst, &PlayerRolePLay::SubstractFatigue}) {
+        for (const float amount : {0.f, -0.2f, std::numeric_limits<float>::quiet_NaN()}) {
+            survival.SetValues(0.5f, 0.5f, 0.5f);
+            (survival.*change)(amount);
+            EXPECT_EQ(Vec3(survival.health->Value(), survival.thirst->Value(), survival.fatigue->Value()), Vec3(0.5f))
+                << amount;
+        }
+    }
 }
 
 TEST_P(PlayerBody, WearsAndRestsByThirstAndPace) {
