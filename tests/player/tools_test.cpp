@@ -6,6 +6,8 @@
 #include "assembly/wrench_source.h"
 #include "player/player_test.h"
 #include "scenes/driving/driving.h"
+#include "workshop/canister.h"
+#include "workshop/canister_place.h"
 #include "workshop/cargo.h"
 #include "workshop/pistol_place.h"
 #include "workshop/refuel_pistol.h"
@@ -247,4 +249,101 @@ TEST_P(PlayerWithTrailer, KeepsHoldOfABoxThatFindsNoSlot) {
         Press({"Put"});
     }
     EXPECT_TRUE(radar->TakenCargo());
+}
+
+/// A pump with its pistol, a part-filled canister on the floor beside it, and the car with its filler flap open.
+class PlayerAtThePump : public PlayerTest {
+protected:
+    PlayerAtThePump() {
+        auto& pump = NewObject("Pump", nullptr, SmallCar::kPosition + Vec3(-4, 1, 0)).Add<RefuelStation>();
+        pump.pistolPlace = Hide(Thing("PistolPlace", kZero, &pump.Owner()));
+        pump.pistolPlace->Add<PistolPlace>().placeType = PistolPlace::PistolPlaceType::InStation;
+        pistol = Thing("Pistol", kZero, &pump.Owner()).Add<RefuelPistol>();
+        pistol->refuelStation = pump;
+
+        Object& can = Thing("Canister", SmallCar::kPosition + Vec3(-4, 0.15f, 2.5f));
+        canister = can.Add<Canister>();
+        canister->maxVolume = 20;
+        canister->currentVolume = 5;
+        canister->speedFiling = 0.1f;
+        canister->distanceDetectPlayers = 2;
+        canister->fillIndicator = NewObject("Level", &can);
+        canister->pistolPlase = Hide(Thing("PistolPlace", {0, 0, 0.4f}, &can));
+        auto& mouth = canister->pistolPlase->Add<PistolPlace>();
+        mouth.placeType = PistolPlace::PistolPlaceType::InCanister;
+        mouth.canister = canister;
+
+        CarSystem& system = *car->system;
+        system.krizkaBochka->open = true;
+        system.pistolPlace = Hide(Thing("PistolPlace", {0, 0.8f, 0}, &system.Owner()));
+        system.pistolPlace->Add<PistolPlace>().car = system;
+        system.canistersRefuelPlace = Hide(Thing("CanisterPlace", {0, 0.8f, -0.6f}, &system.Owner()));
+        system.canistersRefuelPlace->Add<CanisterPlace>().car = car->vehicle;
+        system.canisterTransportPlace = Hide(Thing("CanisterPlace", {0, 0.8f, 0.6f}, &system.Owner()));
+        auto& carrying = system.canisterTransportPlace->Add<CanisterPlace>();
+        carrying.placeType = CanisterPlace::PlaceType::Transport;
+        carrying.car = car->vehicle;
+        RunFrames(2);
+    }
+
+    static Object& Hide(Object& thing) {
+        thing.SetActive(false);
+        return thing;
+    }
+    bool GaugeShown() const { return display->refuelIndicator->opacity == 1; }
+    const FuelIndicator& Gauge() const { return *display->refuelIndicator->Owner().Get<FuelIndicator>(); }
+
+    Ref<RefuelPistol> pistol;
+    Ref<Canister> canister;
+};
+INSTANTIATE_TEST_SUITE_P(, PlayerAtThePump, testing::Values(Scheme::Touch, Scheme::Desktop), SchemeName);
+
+TEST_P(PlayerAtThePump, TakingThePistolEndsTheFillingItWasIn) {
+    Take(pistol->Owner());
+    EXPECT_TRUE(GaugeShown()) << "off the pump";
+
+    Face(*canister->pistolPlase);
+    Press(kUse);
+    ASSERT_TRUE(canister->filling && pistol->inCanister);
+    EXPECT_EQ(Gauge().canister, canister.Get());
+    Face(canister->Owner());
+    ASSERT_EQ(radar->DetectedThing(), &canister->Owner());
+    Press(kTake);
+    EXPECT_FALSE(radar->TakenInstruments()) << "the pistol is filling it";
+    Take(pistol->Owner());
+    ASSERT_EQ(radar->TakenInstruments(), &pistol->Owner());
+    EXPECT_FALSE(canister->filling || pistol->inCanister || pistol->use || Gauge().canister);
+
+    Face(*car->system->pistolPlace);
+    Press(kUse);
+    ASSERT_TRUE(pistol->inCar);
+    EXPECT_EQ(Gauge().car, car->vehicle.Get());
+    Take(pistol->Owner());
+    ASSERT_EQ(radar->TakenInstruments(), &pistol->Owner());
+    EXPECT_FALSE(pistol->inCar || pistol->use || Gauge().car);
+
+    Face(*pistol->refuelStation->pistolPlace);
+    Press(kUse);
+    EXPECT_FALSE(radar->TakenInstruments() || GaugeShown());
+}
+
+TEST_P(PlayerAtThePump, TakingTheCanisterOffTheCarFreesItsPlaceOrEndsItsPouring) {
+    Take(canister->Owner());
+    EXPECT_TRUE(GaugeShown());
+    Face(*car->system->canisterTransportPlace);
+    Press(kUse);
+    ASSERT_TRUE(canister->trasport);
+    EXPECT_FALSE(GaugeShown());
+    Take(canister->Owner());
+    ASSERT_EQ(radar->TakenInstruments(), &canister->Owner());
+    EXPECT_FALSE(canister->trasport);
+    EXPECT_TRUE(GaugeShown());
+
+    Face(*car->system->canistersRefuelPlace);
+    Press(kUse);
+    ASSERT_TRUE(canister->inCar && canister->use);
+    EXPECT_EQ(Gauge().car, car->vehicle.Get());
+    Take(canister->Owner());
+    ASSERT_EQ(radar->TakenInstruments(), &canister->Owner());
+    EXPECT_FALSE(canister->inCar || canister->use || Gauge().car);
 }

@@ -1,4 +1,6 @@
+#include "platform/animation.h"
 #include "workshop/bezier.h"
+#include "workshop/car_door_interractable.h"
 #include "workshop/details_van_porydok.h"
 #include "workshop/garage_door.h"
 #include "workshop/workshop_test.h"
@@ -42,6 +44,25 @@ TEST_F(Props, VanRevealsItsLastPartFirstAndGoesOnAfterBeingHidden) {
     van.Owner().SetActive(true);
     RunSeconds(0.45f);
     EXPECT_TRUE(van.part[0]->IsActive());
+}
+
+TEST_F(Props, CarDoorSwingsOneStepAFrameWhateverTheFrameTimeAndTurnsBackFromWhereItIs) {
+    auto& door = New<CarDoorInterractable>();
+    door.animator = door.Owner().Add<Animator>();
+    const auto status = [&] { return door.animator->Parameter(kStatusParameter); };
+    door.SwitchStatus();
+    for (int frame = 0; frame < 25; ++frame) World::Current().Frame(frame % 2 == 0 ? 0.1f : 0.004f);
+    EXPECT_NEAR(status(), 0.5f, 1e-5f);
+
+    door.SwitchStatus();
+    RunFrames(10);
+    EXPECT_NEAR(status(), 0.3f, 1e-5f);
+    door.SwitchStatus();
+    RunFrames(34);
+    EXPECT_LT(status(), 1);
+    RunFrames(20);
+    EXPECT_GE(status(), 1);
+    EXPECT_LT(status(), 1 + door.speed + 1e-5f) << "it stops within one step beyond open";
 }
 
 TEST(BezierCurve, PassesThroughItsEndsAndStopsThere) {
