@@ -89,7 +89,13 @@ void CarConstructorCore::DrawShopList() {
     const auto isOffered = [this](const CarPart* part) {
         return IndexOf(part->parttype) == PartGroupIndex && part->Family() == ParamsKeeper->CarName;
     };
-    const auto rowCount = static_cast<float>(std::ranges::count_if(PartsInShop, isOffered));
+    // The list is as tall as the group's parts that name the car in any of their three family fields.
+    const auto isCounted = [this](const CarPart* part) {
+        const std::string& car = ParamsKeeper->CarName;
+        return IndexOf(part->parttype) == PartGroupIndex &&
+               (part->BodyType == car || part->SuspensionType == car || part->EngineType == car);
+    };
+    const auto rowCount = static_cast<float>(std::ranges::count_if(PartsInShop, isCounted));
     gui.BeginScrolling({20, 20, 0.25f * Width(), Height() - 40}, scrollPosition, kShopRowPitch * (rowCount + 1));
 
     float top = 0;

@@ -45,5 +45,19 @@ TEST_F(Views, RaceCyclesFollowBodyAndDriverWithTheKey) {
     EXPECT_EQ(camera->Owner().Parent(), nullptr) << "following, it rides on no car";
 }
 
+TEST_F(Views, FollowingBacksOffAMetreForEveryHundredKmh) {
+    ClickGui("RACE!");
+    RunSeconds(1);
+    const auto behind = [&] {
+        const Vec3 gap = camera->Owner().Position() - car->Position();
+        return glm::length(Vec2(gap.x, gap.z));
+    };
+    EXPECT_NEAR(behind(), 4, 0.02f) << "standing";
+
+    The<Input>().SetKey(Key::W, true);
+    ASSERT_TRUE(RunUntil([&] { return record->Speed > 50; }, 15));
+    EXPECT_NEAR(behind(), 4 + 0.01f * record->Speed, 0.05f);
+}
+
 }  // namespace
 }  // namespace Kit
