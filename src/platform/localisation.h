@@ -20,7 +20,6 @@ public:
     Event languageChanged;
 
     void Add(Language language, std::span<const Translation> table);
-    Language CurrentLanguage() const { return language_; }
     void SetLanguage(Language language);
     bool Knows(Language language, std::string_view term) const;
     /// The term itself if the current language has no text for it.

@@ -198,11 +198,6 @@ SoundPtr Error() {
     return sound;
 }
 
-SoundPtr Click() {
-    static const SoundPtr sound = Mix(0.06f).Ring(0, 1100, 0.05f, 1).Knock(0, 3200, 0.01f, 0.5f).AtPeak(0.25f);
-    return sound;
-}
-
 SoundPtr Starter() {
     static const SoundPtr sound = [] {
         constexpr float kCranking = 0.9f, kStrokesPerSecond = 8;

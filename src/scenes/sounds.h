@@ -16,7 +16,6 @@ SoundPtr DoorShut();
 SoundPtr RollerDoor();
 SoundPtr Purchase();
 SoundPtr Error();
-SoundPtr Click();
 /// Cranks for about 0.9 s.
 SoundPtr Starter();
 

@@ -30,11 +30,15 @@ protected:
         Press({});
         RunSeconds(1);
     }
-    void GetIn() {
+    /// Takes the wheel and turns the key, without waiting for the engine to run.
+    void TurnTheKey() {
         rig.body->frozen = Frozen::Nothing;
         The<Driver>().Register(*rig.vehicle);
         rig.vehicle->controllable = true;
         rig.vehicle->StartEngine();
+    }
+    void GetIn() {
+        TurnTheKey();
         RunSeconds(1);
     }
     void StartAnew(const DrivingDescription& description) {
@@ -173,10 +177,7 @@ TEST_F(Driving, MoreTorqueIsQuickerAndTheSameInputsGiveTheSameRun) {
 TEST_F(Driving, StarterCranksBeforeTheEngineRunsAndTheEngineIsHeardToRev) {
     Build();
     const VehicleSounds& sounds = *car->Get<VehicleSounds>();
-    rig.body->frozen = Frozen::Nothing;
-    The<Driver>().Register(*rig.vehicle);
-    rig.vehicle->controllable = true;
-    rig.vehicle->StartEngine();
+    TurnTheKey();
     RunFrames(3);
     EXPECT_TRUE(rig.vehicle->IsCranking());
     EXPECT_FALSE(rig.vehicle->engineRunning);

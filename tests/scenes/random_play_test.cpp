@@ -386,7 +386,7 @@ TEST_P(RandomPlay, BreaksNothingThatWasSavedAndLeavesTheCarFinishable) {
         tally_.kills, tally_.errands, tally_.stuckErrands, tally_.mostOnCar, tally_.mostOffTheCar);
 }
 
-// The kit's place among the scenes played at random.
+// Both cars in both schemes, and the kit, which is played with the mouse alone.
 INSTANTIATE_TEST_SUITE_P(, RandomPlay,
                          testing::Values(kCarEditions[0], kCarEditions[1], kCarEditions[2], kCarEditions[3],
                                          Edition{"Kit", "Constructor", false, {1280, 720}}),

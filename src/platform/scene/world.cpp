@@ -55,7 +55,6 @@ void World::Frame(float elapsed) {
     ResumeRoutines(Wait::Until::Frame);
     RunBeat(Component::kLateFrame);
     Tell(&System::AfterFrame);
-    Tell(&System::Draw);
     Tell(&System::RunGui);
     Tell(&System::Present);
     ResumeRoutines(Wait::Until::EndOfFrame);
@@ -67,7 +66,6 @@ void World::Frame(float elapsed) {
     });
     DestroyDoomed();
     AdvanceLoad();
-    Tell(&System::EndFrame);
     inFrame_ = false;
 }
 

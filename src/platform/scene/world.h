@@ -36,12 +36,9 @@ public:
     virtual void BeforeFrame(float /*blend*/) {}
     /// After the components' OnLateFrame.
     virtual void AfterFrame() {}
-    virtual void Draw() {}
     /// The moment to call World::RunGuiPass, once for each event.
     virtual void RunGui() {}
     virtual void Present() {}
-    /// After destruction and any change of scene.
-    virtual void EndFrame() {}
     virtual void Quit() {}
 };
 
@@ -102,7 +99,6 @@ public:
 
     /// Gives a scene the next index, counting from 0.
     void AddScene(std::string name, std::function<SceneBuild()> builder);
-    bool HasScene(std::string_view name) const;
     /// Replaces the scene at the end of this frame; between frames, at once.
     void LoadScene(int index);
     /// Builds the scene a stage each frame and then replaces the current one. An unknown name is logged as an error
@@ -124,7 +120,6 @@ public:
     float StepShare() const { return Clamp01(static_cast<float>(unsteppedTime_ / kStepTime)); }
     /// Seconds since the world began.
     double Time() const { return time_; }
-    std::uint64_t FrameCount() const { return frameCount_; }
     Moment Now() const;
     const std::filesystem::path& DataFolder() const { return setup_.dataFolder; }
     /// In pixels.

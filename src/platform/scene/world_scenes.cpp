@@ -7,10 +7,6 @@ void World::AddScene(std::string name, std::function<SceneBuild()> builder) {
     scenes_.push_back({std::move(name), std::move(builder)});
 }
 
-bool World::HasScene(std::string_view name) const {
-    return std::ranges::find(scenes_, name, &Scene::name) != scenes_.end();
-}
-
 void World::LoadScene(int index) {
     if (index < 0 || index >= std::ssize(scenes_)) return LogError("There is no scene number {}", index);
     requestedScene_ = &*std::next(scenes_.begin(), index);

@@ -4,9 +4,7 @@ void Button::Select() {
     if (!Owner().Parent()) return;
     for (const Object* sibling : Owner().Parent()->Children()) {
         Button* button = sibling->Get<Button>();
-        if (!button) continue;
-        button->selected_ = button == this;
-        if (button->selectedMark) button->selectedMark->SetActive(button->selected_);
+        if (button && button->selectedMark) button->selectedMark->SetActive(button == this);
     }
 }
 

@@ -13,10 +13,7 @@ public:
     Ref<Object> selectedMark;
 
     void Select();
-    bool IsSelected() const { return selected_; }
 
 private:
     void OnRelease(bool completed) override;
-
-    bool selected_ = false;
 };

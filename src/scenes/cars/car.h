@@ -79,4 +79,4 @@ struct DisplayCar {
 };
 
 /// The Z19's shell and panels wear the material that the menu's colour choice changes.
-DisplayCar BuildDisplayCar(CarDesign design, Object* parent = nullptr);
+DisplayCar BuildDisplayCar(CarDesign design, Object* parent);

@@ -1,6 +1,7 @@
 #include "interface/pointer_switch.h"
 #include "player/player_look.h"
 #include "player/player_radar.h"
+#include "scenes/displays/loading_screen.h"
 #include "scenes/displays/pieces.h"
 #include "services/ads_map_contoller.h"
 #include "services/menu_ui_game.h"

@@ -78,7 +78,4 @@ struct Window {
 /// `size` is the whole window's, at most 1240 x 640. Its root is named `term`.
 Window NewWindow(Object& parent, const std::string& term, Vec2 size);
 
-/// A root object with a LevelManager and its loading screen.
-void BuildLevelLoader();
-
 }  // namespace Theme

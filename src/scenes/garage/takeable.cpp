@@ -3,17 +3,11 @@
 #include "platform/physics.h"
 #include "scenes/player_rig/player_rig.h"
 
-Object& NewAimable(const std::string& name, std::string_view tag, const Shape& shape, Object* parent,
-                   const Spot& spot) {
-    Object& thing = NewModel(name, shape, parent, spot.position, {0, spot.yaw, 0});
+Object& NewTakeable(const std::string& name, std::string_view tag, const Shape& shape, const Spot& spot, float mass) {
+    Object& thing = NewModel(name, shape, nullptr, spot.position, {0, spot.yaw, 0});
     thing.tag = tag;
     thing.Add<ColliderBox>(shape.Extent());
     thing.Add<DetectObject>().NameObject = name;
-    return thing;
-}
-
-Object& NewTakeable(const std::string& name, std::string_view tag, const Shape& shape, const Spot& spot, float mass) {
-    Object& thing = NewAimable(name, tag, shape, nullptr, spot);
     thing.Add<RigidBody>().mass = mass;
     return thing;
 }

@@ -1,7 +1,7 @@
 #include "scenes/menu/menu.h"
 
 #include "scenes/cars/car.h"
-#include "scenes/displays/theme.h"
+#include "scenes/displays/loading_screen.h"
 #include "scenes/modelling/materials.h"
 
 SceneBuild BuildMenu() {
@@ -12,6 +12,6 @@ SceneBuild BuildMenu() {
 
     BuildShowroom(menu);
     BuildMenuScreen(menu);
-    Theme::BuildLevelLoader();
+    BuildLevelLoader();
     co_return;
 }

@@ -90,9 +90,6 @@ struct Piece {
     Vec3 origin = kZero;
     /// The steering wheel's is its column, pointing away from the driver.
     std::optional<Hinge> hinge;
-
-    /// Solid and glass as the two sections of one mesh about `origin`.
-    MeshPtr MeshAboutOrigin() const { return (solid + glass).At(-origin).ToMesh(); }
 };
 
 bool Has(Model model, Part part);
