@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
-#include <chrono>
 #include <deque>
 
 #include "figures.h"
@@ -14,8 +13,14 @@ constexpr int kPosts = 999, kCrates = 100;
 constexpr Vec3 kFloorSize{200, 1, 200}, kPostSize{0.5f, 2, 0.5f}, kCrateSize{0.5f};
 constexpr Vec3 kFloorPlace{0, -0.5f, 0}, kNudge{0.5f, 0, 0};
 
-Vec3 PostPlace(int index) { return Vec3(index % 32 * 3, 1, index / 32 * 3); }
-Vec3 CratePlace(int index) { return Vec3(index % 10 * 3 + 1.5f, 0.25f, index / 10 * 3 + 1.5f); }
+Vec3 PostPlace(int index) {
+    const int row = index / 32;
+    return Vec3(index % 32 * 3, 1, row * 3);
+}
+Vec3 CratePlace(int index) {
+    const int row = index / 10;
+    return Vec3(index % 10 * 3 + 1.5f, 0.25f, row * 3 + 1.5f);
+}
 
 class OurScene {
 public:
@@ -80,10 +85,11 @@ private:
 
 /// Microseconds for a step of sliding to and one of sliding fro, on average.
 double TimeSteps(auto& scene) {
-    const auto start = std::chrono::steady_clock::now();
-    scene.Step(kNudge);
-    scene.Step(-kNudge);
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / 2;
+    const double milliseconds = MillisecondsOf([&] {
+        scene.Step(kNudge);
+        scene.Step(-kNudge);
+    });
+    return milliseconds * 1000 / 2;
 }
 
 double ourStep = 0, bareStep = 0;

@@ -21,6 +21,8 @@ public:
     /// The engine's values without tuning.
     struct CarConfigurate {
         CarConfigurate() = default;
+        // The parameters keep the short names the tuning tables were written with.
+        // NOLINTNEXTLINE(bugprone-reserved-identifier)
         CarConfigurate(float _MS, float _MET, float _METAtRPM)
             : maxSpeed(_MS), maxEngineTorque(_MET), maxEngineTorqueAtRPM(_METAtRPM) {}
 

@@ -58,7 +58,7 @@ public:
     void AddInstaledDetail(DetailData& dd) { instaledDetailID.push_back(dd); }
     /// Counts the own copy of `dd`, if there is one, as mounted.
     void SetDataInstalDetail(const DetailData& dd);
-    DetailData* GetDirectlyDetail(int _ID, int _version) const;
+    DetailData* GetDirectlyDetail(int _ID, int _version) const;  // NOLINT(bugprone-reserved-identifier)
     void RemoveWaitingList(const DetailData& dd);
     /// Takes over the own copies of `detailData` when it is a base itself.
     void UpdateDirectlyConnected(const DetailData& detailData);

@@ -1,4 +1,5 @@
 #include "constructor/car_constructor_core.h"
+#include "platform/reversed.h"
 
 namespace Ostrel {
 namespace {
@@ -64,7 +65,7 @@ void ClearGone(auto& record, const auto& slots) {
 
 /// The name of the last required kind whose slot is empty.
 std::optional<std::string> Missing(const auto& record, const auto& slots) {
-    for (const auto& slot : slots | std::views::reverse) {
+    for (const auto& slot : Reversed(slots)) {
         if (slot.required && !(record.*slot.field)) return NameOf(slot.kind);
     }
     return std::nullopt;

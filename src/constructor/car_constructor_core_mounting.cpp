@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 
 #include "constructor/car_constructor_core.h"
+#include "platform/reversed.h"
 
 namespace Ostrel {
 namespace {
@@ -11,7 +12,7 @@ using EngineKind = CarPart::EnginePartType;
 constexpr std::string_view kAlreadyMounted = " is already mounted on car!";
 
 CarPart* LastNamed(std::string_view name, const Refs<CarPart>& parts) {
-    for (CarPart* part : parts | std::views::reverse) {
+    for (CarPart* part : Reversed(parts)) {
         if (part->showedname == name) return part;
     }
     return nullptr;

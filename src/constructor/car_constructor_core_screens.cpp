@@ -11,7 +11,10 @@ constexpr float kListLeft = 20, kListTop = 75, kListRowPitch = 22, kListColumnPi
 float Width() { return static_cast<float>(The<Gui>().Screen().x); }
 float Height() { return static_cast<float>(The<Gui>().Screen().y); }
 /// On a whole pixel.
-float Middle() { return static_cast<float>(The<Gui>().Screen().x / 2); }
+float Middle() {
+    const int half = The<Gui>().Screen().x / 2;
+    return static_cast<float>(half);
+}
 
 /// One of the column of buttons at the top right.
 bool MenuButton(float top, const char* caption) { return The<Gui>().Button({Width() - 170, top, 150, 30}, caption); }
@@ -49,7 +52,8 @@ void CarConstructorCore::DrawTip() {
     text.align = Align::Centre;
     text.size = static_cast<float>(FontSize);
     text.bold = true;
-    gui.FittedBox({Middle() - static_cast<float>(boxwidth / 2), 150, static_cast<float>(boxwidth), 100}, TextToShow);
+    const int halfWidth = boxwidth / 2;  // So the box, like the middle, stands on a whole pixel.
+    gui.FittedBox({Middle() - static_cast<float>(halfWidth), 150, static_cast<float>(boxwidth), 100}, TextToShow);
     text.align = Align::Top;
 }
 

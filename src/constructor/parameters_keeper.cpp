@@ -1,4 +1,5 @@
 #include "constructor/parameters_keeper.h"
+#include "platform/reversed.h"
 
 #include <ranges>
 
@@ -25,7 +26,7 @@ void Measure(aWheel& wheel, const RoadWheel& collider) {
 }  // namespace
 
 aWheel* ParametersKeeper::WheelAt(CarPart::Location corner) {
-    for (aWheel& wheel : Wheels | std::views::reverse) {
+    for (aWheel& wheel : Reversed(Wheels)) {
         if (IndexOf(wheel.wheelLocation) == IndexOf(corner)) return &wheel;
     }
     return nullptr;

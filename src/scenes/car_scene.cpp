@@ -60,7 +60,7 @@ ShopWork& AddShopMenu(const Car& car, const Garage& garage) {
 }
 
 PlayerRig AddPlayer(const Car& car) {
-    const PlayerRig player = BuildPlayerRig(Garage::kEntrance.position, Garage::kEntrance.yaw);
+    PlayerRig player = BuildPlayerRig(Garage::kEntrance.position, Garage::kEntrance.yaw);
     const DrivingCameras cameras = BuildDrivingCameras();
     PlayerRadar& radar = *player.radar;
     radar.checkDistance = car.reach;

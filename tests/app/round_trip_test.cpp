@@ -212,7 +212,8 @@ public:
         if (wanted(Aimed())) return true;
         Vec2 at(0);
         for (int column = 0; column <= 2 * across; ++column) {
-            const float x = static_cast<float>((column + 1) / 2 * (column % 2 ? 1 : -1));
+            const int side = (column + 1) / 2 * (column % 2 ? 1 : -1);  // 0, 1, -1, 2, -2 ...
+            const float x = static_cast<float>(side);
             for (int row = 0; row <= down; ++row) {
                 const Vec2 next(x, column % 2 ? static_cast<float>(row) : static_cast<float>(down - row));
                 Turn((next.x - at.x) * stepDegrees, (next.y - at.y) * stepDegrees);
@@ -237,21 +238,6 @@ private:
         if (at == npos) return "";
         const std::size_t start = at + prefix.size();
         return output.substr(start, output.find('\n', start) - start);
-    }
-
-    /// The points of a square ring around the origin, side by side, anticlockwise from its top-left corner.
-    static Vec2 RingPoint(int ring, int side, int step) {
-        const float r = static_cast<float>(ring), s = static_cast<float>(step);
-        switch (side) {
-            case 0:
-                return {-r + s, -r};
-            case 1:
-                return {r, -r + s};
-            case 2:
-                return {r - s, r};
-            default:
-                return {-r, r - s};
-        }
     }
 
     /// Moves the mouse by as much as turns the view so, and keeps count of where the view has turned.

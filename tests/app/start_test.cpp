@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/picture_checks.h"
 #include "app/x_session.h"
 #include "support/temporary_folder.h"
@@ -24,8 +26,9 @@ struct BadStart {
 
 std::vector<std::string> LinesOf(const std::string& text) {
     std::vector<std::string> lines;
-    for (const auto line : std::views::split(text, '\n')) {
-        if (!line.empty()) lines.emplace_back(line.begin(), line.end());
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        if (!line.empty()) lines.push_back(line);
     }
     return lines;
 }

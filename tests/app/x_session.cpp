@@ -42,7 +42,9 @@ pid_t Spawn(const std::vector<std::string>& arguments, const Variables& changes,
         if (std::ranges::none_of(changes, changed)) environment.emplace_back(variable);
     }
     for (const auto& [name, value] : changes) {
-        if (!value.empty()) environment.push_back(name + "=" + value);
+        if (value.empty()) continue;
+        std::string setting = name;
+        environment.push_back(setting.append("=").append(value));
     }
     std::vector<char*> argv, envp;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));

@@ -59,7 +59,7 @@ KitGarage::KitGarage() {
         core->PreviewCamera = NewHidden("Preview camera", nullptr, Above({0, 1, -303})).Add<Camera>();
         core->CarPaintMaterial = carPaint;
         core->RimPaintMaterial = rimPaint;
-        core->BodyColors = {Colour(1, 0, 0), Colour(0, 0, 1)};
+        core->BodyColors = {Colour{1, 0, 0}, Colour{0, 0, 1}};
         for (const Colour colour : core->BodyColors) core->BodyColorsIcons.push_back(Finish(Texture(1, 1, colour)));
 
         errorSound = NewSpeaker("Error");

@@ -36,17 +36,17 @@ TEST_F(Picking, WheelIsChosenInTheBodyViewAndTakenOffInItsOwn) {
 }
 
 TEST_F(Picking, HoodSwingsOpenForASecondAndShutsOnItsRestPose) {
-    core->TuneCursor = Finish(Texture(1, 1, Colour(1, 1, 0)));
+    core->TuneCursor = Finish(Texture(1, 1, Colour{1, 1, 0}));
     LetTheCameraSettle();
     ChooseClickMode(CarConstructorCore::kTuneMode);
     const Quat shut = hood->Owner().LocalRotation();
 
     ClickOn(hood->Owner());
-    EXPECT_EQ(Glow(hood->Owner()), Colour(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(Glow(hood->Owner()), (Colour{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_EQ(The<Input>().cursor, core->TuneCursor);
     The<Input>().PlaceMouse({5, 5});
     RunFrames();
-    EXPECT_EQ(Glow(hood->Owner()), Colour(0, 0, 0, 1)) << "it lights only under the mouse";
+    EXPECT_EQ(Glow(hood->Owner()), (Colour{0, 0, 0, 1})) << "it lights only under the mouse";
     ASSERT_TRUE(RunUntil([&] { return hood->IsOpen; }, 2));
     EXPECT_NEAR(DegreesBetween(shut, hood->Owner().LocalRotation()), 60, 3) << "a degree a frame for a second";
 

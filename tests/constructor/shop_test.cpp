@@ -125,7 +125,7 @@ TEST_F(Paint, SprayColoursOnlyThePaints) {
 }
 
 TEST_F(Paint, VinylLiesOnlyOnTheCarPaint) {
-    const auto stripes = Finish(Texture(2, 2, Colour(1, 1, 1)));
+    const auto stripes = Finish(Texture(2, 2, Colour{1, 1, 1}));
     record->vinyls = {{.Name = "Stripes", .texture = stripes}};
     Object& panel = Panel();
     core->PaintPart(panel);

@@ -17,6 +17,7 @@ MeshPtr MeshOf(const std::vector<Vec3>& corners) {
 
 MeshPtr BoxCorners(Vec3 size) {
     std::vector<Vec3> corners;
+    corners.reserve(8);
     for (int i = 0; i < 8; ++i) corners.push_back(size * (Vec3(i & 1, i >> 1 & 1, i >> 2) - 0.5f));
     return MeshOf(corners);
 }

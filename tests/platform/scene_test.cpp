@@ -254,6 +254,7 @@ TEST_F(Scene, SearchByTypeGoesInHierarchyOrderAndSkipsTheHiddenAndTheDestroyed) 
     NewObject("unheard").Add<Listener>().Destroy();
     const auto namesOf = [](const std::vector<Listener*>& found) {
         std::vector<std::string> names;
+        names.reserve(found.size());
         for (const Listener* each : found) names.push_back(each->Owner().name);
         return names;
     };
@@ -317,6 +318,7 @@ TEST_F(Scene, WithoutAClockTheCalendarFollowsGameTimeAndChanceFollowsTheSeed) {
 
     const auto draws = [] {
         std::vector<int> drawn;
+        drawn.reserve(201);
         for (int i = 0; i < 200; ++i) drawn.push_back(RandomInt(-3, 4));
         drawn.push_back(RandomInt(5, 5));
         drawn.push_back(static_cast<int>(RandomFloat(2, 3)));

@@ -254,7 +254,8 @@ inline std::string SchemeName(const testing::TestParamInfo<Scheme>& info) {
     return info.param == Scheme::Touch ? "Touch" : "Desktop";
 }
 
-/// Declares a suite of PlayerTest that runs in both schemes.
+/// Declares a suite of PlayerTest that runs in both schemes. (The class name can't be put in brackets.)
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define PLAYER_SUITE(name)             \
     class name : public PlayerTest {}; \
     INSTANTIATE_TEST_SUITE_P(, name, testing::Values(Scheme::Touch, Scheme::Desktop), SchemeName)

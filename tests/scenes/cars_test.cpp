@@ -9,6 +9,7 @@
 #include "assembly/paint_system.h"
 #include "assembly/preliminary_collection.h"
 #include "platform/physics.h"
+#include "platform/reversed.h"
 #include "platform/ui.h"
 #include "scenes/cars/part_model.h"
 #include "scenes/displays/displays.h"
@@ -193,7 +194,7 @@ TEST_P(Cars, AreBuiltWithTheEngineFromTheBenchThenStrippedAndBuiltPartByPart) {
     EXPECT_TRUE(system.resolutionGetCar && system.resolutionStartEngine && system.resolutionControl);
     EXPECT_THAT(car.registry->interactDetail, IsEmpty());
 
-    for (const PartRow& row : table.rows | std::views::reverse) {
+    for (const PartRow& row : Reversed(table.rows)) {
         Object* loose = car.system->RemoveDetail(Mounted(row.id));
         ASSERT_TRUE(loose) << row.name;
         loose->SetParent(&car.registry->Owner());

@@ -94,7 +94,7 @@ TEST_F(Saving, FailedWriteKeepsTheOldSaveAndPlayGoesOn) {
                                          {DiskStep::Write, ENOSPC},
                                          {DiskStep::Sync, EIO},
                                          {DiskStep::Rename, EROFS}}) {
-        InjectDiskFault([failing, error](DiskStep step) { return step == failing ? error : 0; });
+        InjectDiskFault([failing = failing, error = error](DiskStep step) { return step == failing ? error : 0; });
         SaveSystem::SaveGame(true);
         InjectDiskFault({});
         EXPECT_EQ(std::exchange(log.errors, {}).size(), 1u);

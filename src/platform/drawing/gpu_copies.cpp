@@ -10,6 +10,8 @@ constexpr int kLeastVisibleGloss = 40;
 
 void Describe(GLuint attribute, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
+    // GL takes an offset into the bound buffer in the place of a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
@@ -80,7 +82,7 @@ void GpuMesh::DrawAll() const { DrawRange(0, indexCount_); }
 void GpuMesh::DrawRange(std::size_t first, std::size_t count) const {
     glBindVertexArray(layout_);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
+                   reinterpret_cast<void*>(first * sizeof(std::uint32_t)));  // NOLINT(performance-no-int-to-ptr)
 }
 
 GpuTexture::GpuTexture(const Texture& texture) {

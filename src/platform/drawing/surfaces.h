@@ -33,7 +33,8 @@ private:
         bool glossy = false, textured = false, daylight = false, room = false;
         int shadowSamples = 0;
 
-        auto operator<=>(const Variant&) const = default;
+        // The check mistakes the comparison's literal 0 for a null pointer.
+        auto operator<=>(const Variant&) const = default;  // NOLINT(modernize-use-nullptr)
     };
     /// A shader, and what it was last told.
     struct Program {

@@ -142,7 +142,7 @@ OverlayRenderer::OverlayRenderer() : resources_(std::make_unique<Resources>()) {
     const auto describe = [](GLuint location, GLint floats, std::size_t offset) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Painter::Corner),
-                              reinterpret_cast<const void*>(offset));
+                              reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
     };
     describe(0, 2, offsetof(Painter::Corner, position));
     describe(1, 2, offsetof(Painter::Corner, uv));

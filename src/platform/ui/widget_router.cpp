@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "platform/reversed.h"
 #include "platform/ui.h"
 
 namespace {
@@ -22,7 +23,7 @@ WidgetRouter::Hit HitBelow(Object& object, Rect rect, Vec2 point) {
     const bool inside = rect.Contains(point);
     if (!inside && object.Get<ScrollList>()) return {};
 
-    for (Object* child : object.Children() | std::views::reverse) {
+    for (Object* child : Reversed(object.Children())) {
         if (!child->IsActive() || child->Get<Canvas>()) continue;
         if (const WidgetRouter::Hit hit = HitBelow(*child, rect, point); hit.object) return hit;
     }
@@ -73,7 +74,7 @@ bool WidgetRouter::CanTakeInput(const Control& control) const {
 // The newest on the highest canvas, so that one key closes one window.
 Control* WidgetRouter::ControlWithKey(Key key) const {
     for (const Canvas* canvas : OpenCanvases()) {
-        for (Control* control : controls_ | std::views::reverse) {
+        for (Control* control : Reversed(controls_)) {
             if (!control || control->key != key || control->Owner().GetAbove<Canvas>() != canvas) continue;
             if (CanTakeInput(*control)) return control;
         }

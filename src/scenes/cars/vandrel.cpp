@@ -33,7 +33,7 @@ void AddLeafSprungAxle(CarTable& table) {
 void AddDieselEngine(CarTable& table) {
     AddEngineBlock(table, "Diesel block", Colour::Hex(0x4f7a4a));
     const auto add = [&](PartId id, const char* name, const Shape& shape, PartId after, PartId host,
-                         Bolting bolts = {}) {
+                         const Bolting& bolts = {}) {
         AddToEngine(table,
                     {.id = id, .name = name, .looks = {{shape}}, .after = {after}, .bolts = bolts, .host = host});
     };

@@ -1,6 +1,8 @@
 #include "scenes/constructor/kit_pictures.h"
 
 #include <fmt/format.h>
+#include <functional>
+#include <optional>
 
 #include "scenes/modelling/picture.h"
 

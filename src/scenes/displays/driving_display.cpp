@@ -28,7 +28,8 @@ void AddWheelAndPedals(ActionButtons& buttons) {
 
 /// The icon is green while `isOn`.
 void LightWhile(const ActionWidget& button, std::function<bool()> isOn) {
-    button.group.Owner().Add<LiveWidget>([icon = Ref(button.icon), isOn] { icon->colour = isOn() ? kGood : kText; });
+    button.group.Owner().Add<LiveWidget>(
+        [icon = Ref(button.icon), isOn = std::move(isOn)] { icon->colour = isOn() ? kGood : kText; });
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ Object& BuildFuelGauge(Object& parent, Anchoring place) {
     return dial;
 }
 
-void BuildSpeedometer(Object& parent, Anchoring place, Ref<Vehicle> car) {
+void BuildSpeedometer(Object& parent, Anchoring place, const Ref<Vehicle>& car) {
     Object& dial = NewDial(parent, place, 2 * kTopSpeed / kSpeedStep, 0);
     dial.name = "Speedometer";
     for (int speed = 0; speed <= kTopSpeed; speed += kSpeedStep) {

@@ -45,7 +45,7 @@ Object& AddNotice(Object& parent, Anchoring place, Icon icon, std::function<std:
 
 /// Its object carries a FuelIndicator.
 Object& BuildFuelGauge(Object& parent, Anchoring place);
-void BuildSpeedometer(Object& parent, Anchoring place, Ref<Vehicle> car);
+void BuildSpeedometer(Object& parent, Anchoring place, const Ref<Vehicle>& car);
 
 // Each of these is in the file of its name.
 

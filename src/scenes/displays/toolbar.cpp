@@ -31,7 +31,7 @@ void BuildToolbar(DisplayWork& work, Object& help, Object& map) {
         right -= size + kGap;
         return disc;
     };
-    const auto addWindowButton = [&](std::string_view name, Icon icon, Key key, Ref<Object> window) {
+    const auto addWindowButton = [&](std::string_view name, Icon icon, Key key, const Ref<Object>& window) {
         add(name, icon, key).Add<Button>([window] { window->SetActive(!window->IsSwitchedOn()); }).key = key;
     };
 

@@ -97,7 +97,7 @@ FollowSpriteToPlayer& BuildPointer() {
 }
 
 /// Its arrow shows which way to walk.
-void AddFirstAdvice(DisplayWork& work, Ref<FollowSpriteToPlayer> pointer) {
+void AddFirstAdvice(DisplayWork& work, const Ref<FollowSpriteToPlayer>& pointer) {
     const std::string_view take = work.ByScheme("Walk to the numbered part, aim at it and tap Take",
                                                 "Walk to the numbered part, aim at it and click");
     const std::string_view fit = work.ByScheme("Carry it to the car, aim at its ghost and tap Install",

@@ -43,7 +43,7 @@ void AddNameLabel(Object& display, InterfaceSystem& rules) {
     rules.thingDetectedText = label;
 }
 
-void AddInteractButton(ActionButtons& buttons, InterfaceSystem& rules, Ref<PlayerRadar> player) {
+void AddInteractButton(ActionButtons& buttons, InterfaceSystem& rules, const Ref<PlayerRadar>& player) {
     const ActionWidget button = buttons.Offer({kUse, "Take", Icon::Hand, kThumb, kThumbSize, kUse.key, Tone::Primary});
     rules.interactButton = button.group;
     rules.interactButtonSprites = {Icon::Puzzle, Icon::Hand, Icon::Door, Icon::Wrench, Icon::FuelPump, Icon::OilCan};

@@ -100,8 +100,8 @@ DrivingRig AddDrivingRig(Object& root, const DrivingDescription& description) {
 }
 
 DrivingCameras BuildDrivingCameras() {
-    const DrivingCameras cameras{NewHiddenObject("Car camera"), NewHiddenObject("Cinematic camera"),
-                                 NewHiddenObject("Fixed camera")};
+    DrivingCameras cameras{NewHiddenObject("Car camera"), NewHiddenObject("Cinematic camera"),
+                           NewHiddenObject("Fixed camera")};
     cameras.main->Add<Camera>().nearLimit = 0.15f;
     cameras.main->Add<VehicleCamera>().viewpoints = {cameras.fixed->Add<RoadsideViewpoint>(),
                                                      cameras.cinematic->Add<CinematicViewpoint>()};

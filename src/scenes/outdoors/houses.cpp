@@ -124,6 +124,7 @@ void BuildWaterTower(Scenery& scenery) {
 
 void BuildHouses(Scenery& scenery) {
     std::vector<Shape> houses;
+    houses.reserve(kDesigns.size());
     for (const Design& design : kDesigns) houses.push_back(House(design));
     std::size_t count = 0;
     for (const Land::Homestead& home : Land::Homesteads()) {

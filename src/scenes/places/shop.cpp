@@ -50,8 +50,9 @@ Shape GoodsShelf(int seed) {
         const Shape packet =
             Standing({0.18f, 0.3f, 0.12f}, label) + Standing({0.12f, 0.1f, 0.126f}, kWhite).At({0, 0.13f, 0});
         const Shape goods = (seed + i) % 3 ? packet : Tin(0.08f, 0.22f, label);
+        const int board = i / 2;
         shelf +=
-            goods.At({i % 2 ? 0.18f : -1, 0.24f + 0.45f * static_cast<float>(i / 2), 0.3f}).Repeated(4, {0.27f, 0, 0});
+            goods.At({i % 2 ? 0.18f : -1, 0.24f + 0.45f * static_cast<float>(board), 0.3f}).Repeated(4, {0.27f, 0, 0});
     }
     return shelf;
 }

@@ -5,6 +5,7 @@
 #include "assembly/preliminary_collection.h"
 #include "constructor/car_constructor_core.h"
 #include "platform/physics.h"
+#include "platform/reversed.h"
 #include "services/constance.h"
 
 namespace {
@@ -37,7 +38,7 @@ std::string PathOf(const Object& object) {
     while (line.back()->Parent()) line.push_back(line.back()->Parent());
     std::string path;
     bool off = false;
-    for (const Object* each : line | std::views::reverse) {
+    for (const Object* each : Reversed(line)) {
         path += (path.empty() ? "" : "/") + each->name;
         if (!off && !each->IsActive()) path += "(off)", off = true;
     }

@@ -94,7 +94,7 @@ Shape NosePanel(const Form& form) {
 /// The right-hand vents: the heater's ahead of the windscreen, and the outlet in the rear pillar.
 Shape Vents(const Form& form) {
     const float cowl = form.HoodRear();
-    const Shape intake = Slots(form.lower.lid, Span({cowl - 0.062f, 0.14f}, {cowl - 0.018f, 0.156f}), 8, {0, 0.032f});
+    Shape intake = Slots(form.lower.lid, Span({cowl - 0.062f, 0.14f}, {cowl - 0.018f, 0.156f}), 8, {0, 0.032f});
     if (form.tail == Tail::TwinDoors) return intake;
     const Vec2 outlet{form.upper.flankRear + 0.04f, form.upper.bottom + 0.05f};
     return intake + Slots(form.upper.wall, Span(outlet, outlet + Vec2(0.12f, 0.011f)), 3, {0, 0.024f});

@@ -1,5 +1,7 @@
 #include "scenes/models/body/tiling.h"
 
+#include <tuple>
+
 namespace Bodywork {
 namespace {
 

@@ -58,7 +58,8 @@ Shape Camshaft() {
     const Shape lobe = Extrude({{-0.016f, 0}, {-0.01f, -0.014f}, {0.01f, -0.014f}, {0.016f, 0}, {0, 0.027f}}, 0.016f);
     Shape shaft = Rod({0, 0, -0.215f}, {0, 0, 0.215f}, 0.011f, 6).With(kChrome);
     for (int cam = 0; cam < 8; ++cam) {
-        const float z = (cam / 2 - 1.5f) * kBoreSpacing + (cam % 2 ? 0.022f : -0.022f);
+        const int cylinder = cam / 2;  // Two cams to a cylinder.
+        const float z = (static_cast<float>(cylinder) - 1.5f) * kBoreSpacing + (cam % 2 ? 0.022f : -0.022f);
         shaft += lobe.With(kDarkSteel).Turned({0, 0, cam * 135.f}).At({0, 0, z});
     }
     shaft +=

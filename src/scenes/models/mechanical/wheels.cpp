@@ -1,5 +1,6 @@
 // Wheels and brakes are modelled lying down, outer side up, and then stood on their axle.
 
+#include "platform/reversed.h"
 #include "scenes/models/mechanical/fittings.h"
 #include "scenes/models/mechanical/mechanical.h"
 
@@ -25,7 +26,7 @@ Shape Tyre(WheelSize size, float rimRadius) {
                             {radius - 0.022f, half * 0.93f},
                             {radius, half * 0.62f}};
     Contour profile = outerHalf;
-    for (const Vec2 point : outerHalf | std::views::reverse) profile.emplace_back(point.x, -point.y);
+    for (const Vec2 point : Reversed(outerHalf)) profile.emplace_back(point.x, -point.y);
     Shape tyre = Ring(profile, kTyreSides, 50).With(kRubber);
 
     // A slot across each shoulder and a slanted one in the tread, on every face of the ring.
