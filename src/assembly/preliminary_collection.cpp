@@ -151,8 +151,8 @@ void PreliminaryCollection::SetDataInstalDetail(const DetailData& dd) {
     if (DetailData* ownCopy = GetDirectlyDetail(dd.ID, dd.Version)) AddInstaledDetail(*ownCopy);
 }
 
-DetailData* PreliminaryCollection::GetDirectlyDetail(int _ID,
-                                                     int _version) const {  // NOLINT(bugprone-reserved-identifier)
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+DetailData* PreliminaryCollection::GetDirectlyDetail(int _ID, int _version) const {
     return FindVariant(directlyConnected, {_ID, _version});
 }
 

@@ -1,5 +1,7 @@
 // Where each kind of part goes. A part whose anchor is missing stays where it is.
 
+#include <algorithm>
+
 #include "constructor/car_constructor_core.h"
 
 namespace Ostrel {
@@ -55,7 +57,8 @@ void CarConstructorCore::PutPartsAtTheirPlaces() {
 
     // Hubs go first: an arm measured from a hub that a race left steered would end up askew.
     Refs<CarPart> parts = carparts;
-    std::ranges::stable_partition(parts, [](const CarPart* part) { return part->Is(SuspensionKind::Hub); });
+    std::stable_partition(parts.begin(), parts.end(),
+                          [](const CarPart* part) { return part->Is(SuspensionKind::Hub); });
     for (CarPart* part : parts) {
         if (part->parttype == CarPart::PartType::SuspensionPart) PlaceSuspensionPart(*part);
         if (part->parttype == CarPart::PartType::EnginePart) PlaceEnginePart(*part);

@@ -255,7 +255,8 @@ inline std::string SchemeName(const testing::TestParamInfo<Scheme>& info) {
 }
 
 /// Declares a suite of PlayerTest that runs in both schemes. (The class name can't be put in brackets.)
-// NOLINTNEXTLINE(bugprone-macro-parentheses)
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define PLAYER_SUITE(name)             \
     class name : public PlayerTest {}; \
     INSTANTIATE_TEST_SUITE_P(, name, testing::Values(Scheme::Touch, Scheme::Desktop), SchemeName)
+// NOLINTEND(bugprone-macro-parentheses)

@@ -23,9 +23,10 @@ Texture::Texture(int width, int height, Colour fill)
 
 TexturePtr Finish(Texture texture) { return std::make_shared<const Texture>(std::move(texture)); }
 
-LateTexture::LateTexture(TexturePtr made) : making_(std::make_shared<Making>(nullptr, std::move(made))) {}
+LateTexture::LateTexture(TexturePtr made) : making_(std::make_shared<Making>(Making{nullptr, std::move(made)})) {}
 
-LateTexture::LateTexture(std::function<Texture()> make) : making_(std::make_shared<Making>(std::move(make))) {}
+LateTexture::LateTexture(std::function<Texture()> make)
+    : making_(std::make_shared<Making>(Making{std::move(make), nullptr})) {}
 
 const TexturePtr& LateTexture::Get() const {
     static const TexturePtr kNone;

@@ -92,7 +92,9 @@ float CinematicViewpoint::Watch(const Vehicle& vehicle) {
 
 Routine VehicleCamera::Focus() { return TakeIn(*this, {}); }
 
-Routine VehicleCamera::Focus(Ref<Object> first, Ref<Object> second) { return TakeIn(*this, {first, second}); }
+Routine VehicleCamera::Focus(const Ref<Object>& first, const Ref<Object>& second) {
+    return TakeIn(*this, {first, second});
+}
 
 void VehicleCamera::OnEnabled() {
     The<Driver>().camera_ = *this;

@@ -40,7 +40,7 @@ public:
     /// Eases `distance` and `height` to suit the size of the player's vehicle, from the next frame on.
     Routine Focus();
     /// The same, to take in two things together: a trailer and its car.
-    Routine Focus(Ref<Object> first, Ref<Object> second);
+    Routine Focus(const Ref<Object>& first, const Ref<Object>& second);
 
 private:
     void OnEnabled() override;

@@ -58,9 +58,9 @@ Card NewCard(Object& parent, const std::string& name) {
 }
 
 /// The shop refuses silently, so a price that is out of reach turns grey.
-void GreyWhileTooDear(const Card& card, Ref<ShopWork> shop, std::function<int()> price) {
+void GreyWhileTooDear(const Card& card, const Ref<ShopWork>& shop, std::function<int()> price) {
     Object& tag = *card.price.Owner().Parent();
-    tag.Add<LiveWidget>([shop, price, face = Ref(tag.Get<Image>()), label = Ref(card.price)] {
+    tag.Add<LiveWidget>([shop, price = std::move(price), face = Ref(tag.Get<Image>()), label = Ref(card.price)] {
         if (!shop->IsUse) return;
         const bool affordable = MoneyManager::Balance() >= ShopWork::Charge(price(), shop->onlineShop);
         face->colour = affordable ? kAccent : kWindow;
@@ -103,7 +103,7 @@ void StockFood(ShopWork& shop, Object& shelf) {
     }
 }
 
-Object& NewSlotTemplate(Object& parent, Ref<ShopWork> shop) {
+Object& NewSlotTemplate(Object& parent, const Ref<ShopWork>& shop) {
     Object& holder = NewWidget("Templates", parent);
     holder.SetActive(false);
     const Card card = NewCard(holder, "Tuning slot");

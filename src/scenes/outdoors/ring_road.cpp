@@ -1,5 +1,7 @@
 #include "scenes/outdoors/ring_road.h"
 
+#include <algorithm>
+
 #include "scenes/site.h"
 
 namespace {
@@ -38,7 +40,7 @@ Path EvenlySpaced(const Contour& course) {
         path.emplace_back(place.x, Site::kGround, place.y);
     }
     const auto onStreet = [](Vec3 point) { return std::abs(point.z - Site::kStreetZ) < 1e-3f; };
-    std::ranges::rotate(path, std::ranges::find_if(path, onStreet));
+    std::rotate(path.begin(), std::find_if(path.begin(), path.end(), onStreet), path.end());
     return path;
 }
 
