@@ -1,5 +1,11 @@
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "app/options.h"
@@ -18,9 +24,21 @@ volatile std::sig_atomic_t signalled = 0;
 
 bool IsTimeToQuit() { return signalled != 0 || World::Current().IsQuitRequested() || The<Window>().IsCloseRequested(); }
 
+/// A folder where nothing can be kept would lose every save and setting of the run, so the game does not start.
+void CheckDataFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+    if (error) {
+        throw std::runtime_error(
+            fmt::format("can't keep saves and settings in {}: {}", folder.string(), error.message()));
+    }
+}
+
 WorldSetup SetupFor(const Options& options) {
     WorldSetup setup;
     setup.dataFolder = options.dataFolder.empty() ? UserDataFolder("car-workshop") : options.dataFolder;
+    CheckDataFolder(setup.dataFolder);
     setup.calendar = [] { return std::chrono::floor<Duration>(std::chrono::system_clock::now()); };
     if (!options.frames) setup.seed = std::random_device()();
     return setup;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "app/picture_checks.h"
@@ -51,6 +52,15 @@ TEST(Start, BadInputIsRefusedInOneLineAndFails) {
         EXPECT_THAT(LinesOf(program.Output()), ElementsAre(AllOf(StartsWith("car-workshop: "), HasSubstr(start.named))))
             << start.what;
     }
+
+    // A data folder where nothing can be kept: a file stands in its place.
+    const TemporaryFolder folder;
+    const std::filesystem::path inTheWay = folder.Path() / "data";
+    std::ofstream(inTheWay) << "not a folder";
+    Program program(server.Name(), {"--window", "640x480", "--data-dir", inTheWay / "saves"}, folder.Path());
+    EXPECT_EQ(program.WaitForExit(60s), EXIT_FAILURE);
+    EXPECT_THAT(LinesOf(program.Output()),
+                ElementsAre(AllOf(StartsWith("car-workshop: "), HasSubstr(inTheWay.string()), HasSubstr("directory"))));
 }
 
 class SceneStart : public testing::TestWithParam<const char*> {};

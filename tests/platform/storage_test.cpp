@@ -44,6 +44,22 @@ TEST_F(Storage, FailedWriteKeepsTheOldFileAndSaysWhy) {
     }
 }
 
+TEST_F(Storage, AFailureThatRepeatsIsToldOnceUntilAWriteSucceeds) {
+    FailAt(DiskStep::Write);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(ReplaceFile(file, "the new one"));
+    EXPECT_THAT(std::exchange(log.errors, {}), SizeIs(1));
+    FailAt(DiskStep::Rename);
+    EXPECT_FALSE(ReplaceFile(file, "the new one"));
+    EXPECT_THAT(std::exchange(log.errors, {}), SizeIs(1)) << "a failure elsewhere is told again";
+
+    InjectDiskFault({});
+    EXPECT_TRUE(ReplaceFile(file, "the new one"));
+    FailAt(DiskStep::Rename);
+    EXPECT_FALSE(ReplaceFile(file, "the newer one"));
+    EXPECT_THAT(log.errors, SizeIs(1)) << "after a success, the same failure is news again";
+    EXPECT_EQ(ReadFile(file), "the new one");
+}
+
 TEST_F(Storage, KillAtAnyStepLeavesTheWholeOldOrTheWholeNewFile) {
     ASSERT_TRUE(ReplaceFile(file, "old"));
     for (const DiskStep step : kStepsBeforeTheSwitch) {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "platform/log.h"
@@ -19,6 +20,16 @@ constexpr std::uintmax_t kLargestFile = 1 << 20;  // A save of a full car takes 
 std::function<int(DiskStep)> injectedFault;
 /// Damaged files that could not be moved out of the way.
 std::set<fs::path> untouchable;
+
+/// Where the last write of a file failed and why, until one succeeds: a file that is written every frame on a full
+/// disk would otherwise fill the log with the same line.
+struct Failure {
+    DiskStep step;
+    int reason;
+    bool operator==(const Failure&) const = default;
+};
+DiskStep stepTaken = DiskStep::MakeFolder;
+std::map<fs::path, Failure> failedWrites;
 
 class Descriptor {
 public:
@@ -51,6 +62,7 @@ private:
 
 /// Like the system's calls, it leaves the reason for a refusal in errno.
 bool MayTake(DiskStep step) {
+    stepTaken = step;
     errno = injectedFault ? injectedFault(step) : 0;
     return errno == 0;
 }
@@ -94,10 +106,15 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
                           MayTake(DiskStep::Sync) && file.Sync() &&                                     //
                           MayTake(DiskStep::Rename) && rename(fresh.c_str(), path.c_str()) == 0;
     if (!replaced) {
-        LogError("Could not write {}: {}", path.string(), std::strerror(errno));
+        const Failure failure{stepTaken, errno};
+        if (const auto [last, isNew] = failedWrites.try_emplace(path, failure); isNew || last->second != failure) {
+            LogError("Could not write {}: {}", path.string(), std::strerror(errno));
+            last->second = failure;
+        }
         unlink(fresh.c_str());
         return false;
     }
+    failedWrites.erase(path);
 
     Descriptor listing;
     if (!MayTake(DiskStep::SyncFolder) || !listing.Open(folder, O_RDONLY | O_DIRECTORY) || !listing.Sync()) {
