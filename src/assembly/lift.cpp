@@ -1,7 +1,5 @@
 #include "assembly/lift.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr float kTravelPerSecond = 0.06f;
@@ -25,8 +23,7 @@ void Lift::MoveLiftingSuports() {
     for (Object* support : liftingSupports) {
         const Vec3 position = support->LocalPosition();
         if (position.y == currentY) continue;
-        const float y = position.y + std::clamp(currentY - position.y, -kMaxStep, kMaxStep);
-        support->SetLocalPosition({position.x, y, position.z});
+        support->SetLocalPosition({position.x, Approach(position.y, currentY, kMaxStep), position.z});
     }
 }
 

@@ -105,8 +105,3 @@ float SignedDegrees(float degrees);
 float Approach(float current, float target, float step);
 Vec3 Approach(Vec3 current, Vec3 target, float step);
 Quat Approach(const Quat& current, const Quat& target, float stepDegrees);
-
-/// Critically damped smoothing over `elapsed` seconds. The gap mostly closes in `smoothingTime` seconds; `velocity`
-/// carries the motion from one call to the next.
-float Settle(float current, float target, float& velocity, float smoothingTime, float elapsed);
-Vec3 Settle(Vec3 current, Vec3 target, Vec3& velocity, float smoothingTime, float elapsed);

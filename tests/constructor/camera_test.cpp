@@ -45,6 +45,16 @@ TEST_F(Views, RaceCyclesFollowBodyAndDriverWithTheKey) {
     EXPECT_EQ(camera->Owner().Parent(), nullptr) << "following, it rides on no car";
 }
 
+TEST_F(Views, FollowingLetsGoOfTheCarEvenWithNothingToFollow) {
+    ClickGui("RACE!");
+    RunFrames(2);
+    camera->Owner().SetParent(car.Get());
+    cameraControl->target = nullptr;
+    RunSeconds(0.1f);
+    EXPECT_FALSE(cameraControl->target);
+    EXPECT_EQ(camera->Owner().Parent(), nullptr);
+}
+
 TEST_F(Views, FollowingBacksOffAMetreForEveryHundredKmh) {
     ClickGui("RACE!");
     RunSeconds(1);

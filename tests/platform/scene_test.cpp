@@ -356,14 +356,6 @@ TEST(Rotation, AnglesFollowTheConventionAndSurviveARoundTrip) {
     EXPECT_THAT(Facing(kUp) * kForward, IsNear(kUp));
 }
 
-TEST(Smoothing, SettlesWithoutOvershootWhateverTheFrameRate) {
-    float coarse = 0, fine = 0, coarseVelocity = 0, fineVelocity = 0;
-    for (int i = 0; i < 5; ++i) coarse = Settle(coarse, 1, coarseVelocity, 0.3f, 0.2f);
-    for (int i = 0; i < 100; ++i) fine = Settle(fine, 1, fineVelocity, 0.3f, 0.01f);
-    EXPECT_NEAR(coarse, fine, 1e-4f);
-    EXPECT_THAT(fine, testing::AllOf(testing::Gt(0.98f), testing::Lt(1.f)));
-}
-
 TEST_F(Scene, CalendarTextRoundTripsAndRefusesNonsense) {
     EXPECT_EQ(FromLocalText(ToLocalText(CalendarNow())), CalendarNow());
     for (const char* text : {"", "soon", "2026-02-30T10:00:00", "2026-01-01T10:00:00 and more"}) {

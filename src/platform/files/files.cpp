@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -24,12 +25,18 @@ std::set<fs::path> untouchable;
 /// Where the last write of a file failed and why, until one succeeds: a file that is written every frame on a full
 /// disk would otherwise fill the log with the same line.
 struct Failure {
-    DiskStep step;
-    int reason;
+    int step;    ///< A DiskStep, or -1 for a damaged file in the way.
+    int reason;  ///< errno.
     bool operator==(const Failure&) const = default;
 };
 DiskStep stepTaken = DiskStep::MakeFolder;
 std::map<fs::path, Failure> failedWrites;
+
+/// Whether this failure to write `path` is news: the first since the last write that worked, or another than the last.
+bool IsNews(const fs::path& path, Failure failure) {
+    const auto [last, isNew] = failedWrites.try_emplace(path, failure);
+    return isNew || std::exchange(last->second, failure) != failure;
+}
 
 class Descriptor {
 public:
@@ -92,7 +99,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 
 bool ReplaceFile(const fs::path& path, std::string_view bytes) {
     if (untouchable.contains(path) && FileExists(path)) {
-        LogError("Could not write {}: a damaged file is in the way", path.string());
+        if (IsNews(path, {-1, 0})) LogError("Could not write {}: a damaged file is in the way", path.string());
         return false;
     }
     untouchable.erase(path);
@@ -106,10 +113,9 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
                           MayTake(DiskStep::Sync) && file.Sync() &&                                     //
                           MayTake(DiskStep::Rename) && rename(fresh.c_str(), path.c_str()) == 0;
     if (!replaced) {
-        const Failure failure{stepTaken, errno};
-        if (const auto [last, isNew] = failedWrites.try_emplace(path, failure); isNew || last->second != failure) {
-            LogError("Could not write {}: {}", path.string(), std::strerror(errno));
-            last->second = failure;
+        const int reason = errno;
+        if (IsNews(path, {static_cast<int>(stepTaken), reason})) {
+            LogError("Could not write {}: {}", path.string(), std::strerror(reason));
         }
         unlink(fresh.c_str());
         return false;

@@ -11,16 +11,6 @@ float InFullCircle(double radians) {
     return wrapped < 360 ? wrapped : 0;
 }
 
-template <class T>
-T SettleValue(T current, T target, T& velocity, float smoothingTime, float elapsed) {
-    const float rate = 2 / std::max(smoothingTime, 1e-4f);
-    const float decay = std::exp(-rate * elapsed);
-    const T gap = current - target;
-    const T drift = (velocity + gap * rate) * elapsed;
-    velocity = (velocity - drift * rate) * decay;
-    return target + (gap + drift) * decay;
-}
-
 }  // namespace
 
 Bounds Bounds::Transformed(const Mat4& matrix) const {
@@ -92,12 +82,4 @@ Vec3 Approach(Vec3 current, Vec3 target, float step) {
 Quat Approach(const Quat& current, const Quat& target, float stepDegrees) {
     const float degrees = DegreesBetween(current, target);
     return degrees <= stepDegrees || degrees == 0 ? target : Blend(current, target, stepDegrees / degrees);
-}
-
-float Settle(float current, float target, float& velocity, float smoothingTime, float elapsed) {
-    return SettleValue(current, target, velocity, smoothingTime, elapsed);
-}
-
-Vec3 Settle(Vec3 current, Vec3 target, Vec3& velocity, float smoothingTime, float elapsed) {
-    return SettleValue(current, target, velocity, smoothingTime, elapsed);
 }
