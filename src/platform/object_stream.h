@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -83,6 +84,8 @@ public:
 
     /// `bytes` must outlive the graph.
     explicit ObjectGraph(std::string_view bytes);
+    ObjectGraph(const ObjectGraph&) = delete;
+    ObjectGraph& operator=(const ObjectGraph&) = delete;
 
     Value Root() const { return {Value::Kind::Reference, rootId_}; }
     std::string_view ClassOf(Value object) const;
@@ -90,6 +93,9 @@ public:
     Value Member(Value object, std::string_view name) const;
     /// Those among the array's first `count` items that are not null.
     std::vector<Value> Items(Value array, std::int32_t count);
+
+    /// How often two ids have been compared in finding objects, so far: the one cost that the ids themselves decide.
+    std::size_t IdComparisons() const { return comparisons_; }
 
 private:
     class Parser;
@@ -114,9 +120,19 @@ private:
     const Node& NodeOf(Value reference) const;
     const Layout& LayoutOf(const Node& node) const;
 
+    /// Objects are kept in id order, since a hash of ids is one that the file could choose to make collide.
+    struct IdOrder {
+        std::size_t* count;
+        bool operator()(std::int32_t a, std::int32_t b) const {
+            ++*count;
+            return a < b;
+        }
+    };
+
     std::int32_t rootId_ = 0;
     std::vector<Layout> layouts_;
-    std::unordered_map<std::int32_t, Node> nodes_;
+    std::size_t comparisons_ = 0;
+    std::map<std::int32_t, Node, IdOrder> nodes_{IdOrder{&comparisons_}};
     /// Lists may share one array, and objects may be referred to many times over, which would let a small file
     /// unfold into a huge one. Every list that is read, and every item in it, uses up one of these.
     std::size_t itemAllowance_;

@@ -118,4 +118,28 @@ TEST(SaveFormat, HostileStreamsCostNoMoreThanTheirSize) {
     EXPECT_THROW(DecodeSave(Replaced(small, "\x08SaveData", "\x08MoreData")), DamagedStream);
 }
 
+TEST(SaveFormat, IdsChosenToCollideCostNoMoreThanAnyOthers) {
+    constexpr std::int32_t kObjects = 20000;
+    const auto text = [](const std::string& name) { return static_cast<char>(name.size()) + name; };
+    // A table keyed by the ids themselves would put every one of these in one bucket.
+    std::unordered_map<std::int32_t, int> table;
+    for (std::int32_t id = 0; id < kObjects; ++id) table.emplace(id, 0);
+    const auto spacing = static_cast<std::int32_t>(table.bucket_count());
+    ASSERT_LT(std::int64_t{spacing} * kObjects, std::numeric_limits<std::int32_t>::max());
+
+    // Every object refers to the last.
+    const std::int32_t last = spacing * kObjects;
+    std::string bytes = Fixture("small.bin").substr(0, 17);
+    bytes += "\2" + Int(spacing) + text("Link") + Int(1) + text("next") + "\x09" + Int(last);
+    for (std::int32_t k = 2; k <= kObjects; ++k) bytes += "\1" + Int(k * spacing) + Int(spacing) + "\x09" + Int(last);
+    bytes += "\13";
+
+    ObjectGraph graph(bytes);
+    for (std::int32_t k = 1; k <= kObjects; ++k) {
+        EXPECT_EQ(graph.ClassOf(graph.Member({ObjectGraph::Value::Kind::Reference, k * spacing}, "next")), "Link");
+    }
+    // Each object is stored once and looked up three times, each at most a few dozen comparisons into a balanced tree.
+    EXPECT_LT(graph.IdComparisons(), 10 * bytes.size());
+}
+
 }  // namespace
