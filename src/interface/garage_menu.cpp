@@ -51,7 +51,9 @@ void GarageMenu::OnStart() {
 void GarageMenu::OfferNewCar() {
     auto& preferences = The<Preferences>();
     const bool firstStart = !preferences.Has<int>(PreferenceKeys::kNewCarPanel);
-    const int count = preferences.Int(PreferenceKeys::kNewCarPanel, -1);
+    // Held to the counts the menu itself stores.
+    const int count =
+        firstStart ? -1 : std::clamp(preferences.Int(PreferenceKeys::kNewCarPanel), 0, kLastCountThatOffers + 1);
     if (count > kLastCountThatOffers) return;
     if (!IsOwned(kVan)) newCarPanel->SetActive(true);
     preferences.StoreInt(PreferenceKeys::kNewCarPanel, count + 1);

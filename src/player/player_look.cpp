@@ -1,8 +1,6 @@
 #include "player/player_look.h"
 
-#include "platform/preferences.h"
 #include "player/control_scheme.h"
-#include "services/preference_keys.h"
 #include "services/settings_manager.h"
 #include "workshop/shop_work.h"
 
@@ -20,7 +18,7 @@ void PlayerLook::OnEnabled() {
 void PlayerLook::OnDisabled() { SettingsManager::onChangeCameraSensitivity.Unsubscribe(*this); }
 
 void PlayerLook::UpdateCameraSensitivity() {
-    sensitivityHor = The<Preferences>().Float(PreferenceKeys::kCameraSensitivity) * kDegreesPerSensitivity;
+    sensitivityHor = SettingsManager::CameraSensitivity() * kDegreesPerSensitivity;
     sensitivityVert = sensitivityHor;
 }
 

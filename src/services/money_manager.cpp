@@ -17,7 +17,9 @@ void SetBalance(int balance) {
 
 }  // namespace
 
-int MoneyManager::Balance() { return The<Preferences>().Int(PreferenceKeys::kMoney); }
+// The game never takes the balance below 0, and lets it grow as far as an int goes, since an addition stops there; so
+// only a negative balance is beyond its reach.
+int MoneyManager::Balance() { return std::max(The<Preferences>().Int(PreferenceKeys::kMoney), 0); }
 
 void MoneyManager::AddMoneyValue(int value) {
     if (value > 0) SetBalance(std::min(Balance(), std::numeric_limits<int>::max() - value) + value);

@@ -27,6 +27,11 @@ void SettingsManager::SetCameraSensitivity(float a) {
     onChangeCameraSensitivity.Raise();
 }
 
+float SettingsManager::CameraSensitivity() {
+    const float stored = The<Preferences>().Float(PreferenceKeys::kCameraSensitivity, kDefaultSensitivity);
+    return std::clamp(stored, kLeastSensitivity, kMostSensitivity);
+}
+
 void SettingsManager::SetLanguage(int index) { kLanguage.Store(index); }
 
 void SettingsManager::SetShadowSettings(int index) {

@@ -12,6 +12,11 @@ public:
     static constexpr Choice kFrameRate{PreferenceKeys::kFrameRate, 3, 0};
     static constexpr Choice kLanguage{PreferenceKeys::kLanguage, 2, 0};
     static constexpr float kDefaultSensitivity = 0.5f;
+    /// The range of the sensitivity slider.
+    static constexpr float kLeastSensitivity = 0.1f, kMostSensitivity = 2;
+
+    /// The stored camera sensitivity held to the slider's range, or the default when none is stored.
+    static float CameraSensitivity();
 
     static inline Ref<SettingsManager> Instance;
     static inline Event onChangeCameraSensitivity;

@@ -1,6 +1,8 @@
+#include "platform/files.h"
 #include "platform/rendering.h"
 #include "platform/ui.h"
 #include "platform/vehicle.h"
+#include "player/player_look.h"
 #include "services/control_system.h"
 #include "services/level_manager.h"
 #include "services/services_test.h"
@@ -31,6 +33,23 @@ TEST_F(Managers, MoneyChangesOnlyBySoundAmountsAndReachesTheDiskAtOnce) {
     money.AddMoneyValue(100);
     Restart();
     EXPECT_EQ(MoneyManager::Balance(), kMost);
+}
+
+TEST_F(Managers, HostileStoredValuesAreHeldToWhatTheGameCanReach) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    for (const auto& [stored, balance, sensitivity] : {
+             std::tuple{R"({"Money": -2147483648, "CameraSens": 7e37})", 0, SettingsManager::kMostSensitivity},
+             {R"({"Money": 2147483647, "CameraSens": -3.5})", kMost, SettingsManager::kLeastSensitivity},
+             // Beyond any float, so as good as absent.
+             {R"({"Money": 120, "CameraSens": 1e300})", 120, SettingsManager::kDefaultSensitivity},
+         }) {
+        ReplaceFile(dataFolder.Path() / "preferences.json", stored);
+        Restart();
+        EXPECT_EQ(MoneyManager::Balance(), balance) << stored;
+        auto& look = New<PlayerLook>();
+        look.UpdateCameraSensitivity();
+        EXPECT_EQ(look.sensitivityHor, 5 * sensitivity) << stored;
+    }
 }
 
 TEST_F(Managers, OfferEndsThreeHoursAfterTheVeryFirstStart) {

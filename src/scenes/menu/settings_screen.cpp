@@ -2,6 +2,7 @@
 #include "platform/rendering.h"
 #include "scenes/displays/theme.h"
 #include "scenes/menu/menu.h"
+#include "services/settings_manager.h"
 #include "services/settings_window.h"
 
 using namespace Theme;
@@ -55,7 +56,8 @@ Object& BuildSettingsWindow(Object& canvas) {
     settings->ShadowToggles[static_cast<int>(The<Graphics>().shadows)]->SetOn(true);
 
     Object& sensitivity = rows.Add("Look sensitivity");
-    settings->SensSlider = DragSlider(sensitivity, Filling(16, 0, 90, 0), 0.1f, 2);
+    settings->SensSlider = DragSlider(sensitivity, Filling(16, 0, 90, 0), SettingsManager::kLeastSensitivity,
+                                      SettingsManager::kMostSensitivity);
     settings->SensSlider->onChange = [settings](float) { settings->SetCameraSensitivity(); };
     settings->SliderValue =
         Readout(sensitivity, Pinned(Anchor::kRight, {0, 0}, {64, kRowHeight}), "", {26, kText, true});
