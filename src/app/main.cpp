@@ -10,6 +10,7 @@
 
 #include "app/options.h"
 #include "platform/audio.h"
+#include "platform/files.h"
 #include "platform/input.h"
 #include "platform/rendering.h"
 #include "platform/window.h"
@@ -71,9 +72,12 @@ void RunCountedFrames(World& world, std::size_t count) {
 
 int Run(Options options) {
     ShowDebugLog(options.verbose);
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { signalled = 1; });
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { signalled = 1; });
 
-    World world(SetupFor(options));
+    WorldSetup setup = SetupFor(options);
+    // Two copies on one folder would write over each other's files, so the second is turned away.
+    const FolderHold hold(setup.dataFolder);
+    World world(std::move(setup));
     The<Input>().mouseIsFinger = options.game.touch;
     The<Window>().Open("Car Workshop", options.windowSize);
     The<Audio>().OpenDevice();

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -34,16 +35,22 @@ std::optional<Options> ReadOptions(int argc, const char* const* argv) {
         ->check(CLI::IsMember({"Menu", "Game", "Game_Vandrel", "Constructor"}));
     app.add_flag("--touch", options.game.touch, "Play with on-screen controls; the mouse acts as one finger");
     app.add_option("--window", window, "Stay in a window of this size")->type_name("WxH");
-    app.add_option("--data-dir", options.dataFolder, "Keep saves and settings here")->type_name("DIR");
+    const CLI::Option* dataFolder =
+        app.add_option("--data-dir", options.dataFolder, "Keep saves and settings here")->type_name("DIR");
     app.add_option("--frames", options.frames, "Run this many frames of 1/60 s, print the median frame time and quit")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""));
-    app.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG")->type_name("FILE");
+    const CLI::Option* screenshot =
+        app.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG")->type_name("FILE");
     app.add_flag("--verbose", options.verbose, "Show the debug log");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         fmt::print("{}", app.help());
         return std::nullopt;
+    }
+    // Left empty, the one would quietly fall back to the user's folder and the other take no picture.
+    for (const auto& [option, path] : {std::pair{dataFolder, &options.dataFolder}, {screenshot, &options.screenshot}}) {
+        if (option->count() > 0 && path->empty()) throw std::runtime_error(option->get_name() + ": the path is empty");
     }
     if (window) options.windowSize = WindowSizeIn(*window);
     return options;

@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/scene.h"
 
 /// Whether there is anything at `path`.
 bool FileExists(const std::filesystem::path& path);
@@ -13,15 +16,59 @@ bool FileExists(const std::filesystem::path& path);
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Replaces a file whole, making its folder if need be. Whatever happens meanwhile, the file is the old one or the
-/// new one. A failure is logged as an error.
+/// new one. The new one is first written beside it under a name of its own, made afresh and never through a link. A
+/// failure is logged as an error and reported to FileTroubles.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// A failure is logged as an error.
 bool DeleteFile(const std::filesystem::path& path);
 
 /// Renames a file that can't be read to NAME.damaged (never over an earlier one), with a warning that gives `why`.
-/// If even that fails, ReplaceFile refuses the path until the file is out of the way.
+/// If even that fails, ReplaceFile refuses the path until the file is out of the way. Either is reported to
+/// FileTroubles.
 void SetAsideDamaged(const std::filesystem::path& path, std::string_view why);
+
+/// A failure with one of the game's files that the player is to hear of. The log has the detail.
+struct FileTrouble {
+    enum class Kind {
+        NotWritten,  ///< A write failed, and the file is as it was.
+        SetAside,    ///< The file could not be read; it was kept, as `keptAs` unless that is empty.
+    };
+    Kind kind = Kind::NotWritten;
+    std::filesystem::path file, keptAs;
+    int reason = 0;  ///< Why a write failed: an errno, or 0 for a damaged file in the way.
+
+    bool operator==(const FileTrouble&) const = default;
+};
+
+/// The troubles with files that the player has yet to be told of, one at a time, each for a few seconds of being
+/// shown.
+class FileTroubles : public System {
+public:
+    static constexpr double kShownSeconds = 8;
+
+    /// A trouble that is already waiting is not added again; if it is the one being told, it is told afresh.
+    void Report(FileTrouble trouble);
+    /// The trouble to tell now, if any. The time counts only while someone asks, once a frame.
+    const FileTrouble* Current();
+
+private:
+    std::vector<FileTrouble> untold_;
+    double shown_ = 0, lastAsked_ = -1;
+};
+
+/// Keeps other processes from holding the same folder for as long as it lives.
+class FolderHold {
+public:
+    /// Throws std::runtime_error, with a one-line reason, if another process holds the folder or it can't be held.
+    explicit FolderHold(const std::filesystem::path& folder);
+    ~FolderHold();
+    FolderHold(const FolderHold&) = delete;
+    FolderHold& operator=(const FolderHold&) = delete;
+
+private:
+    int descriptor_ = -1;
+};
 
 /// The disk's side of ReplaceFile, for rehearsing its failures.
 enum class DiskStep { MakeFolder, Open, Write, Sync, Rename, SyncFolder };

@@ -11,6 +11,8 @@
 /// and when the program quits. A value of another type than the one asked for reads as absent.
 class Preferences : public System {
 public:
+    static constexpr std::string_view kFileName = "preferences.json";
+
     Preferences();
 
     /// Whether the key holds a value of any type.

@@ -42,11 +42,15 @@ TEST(Start, BadInputIsRefusedInOneLineAndFails) {
         {"an unknown scene", {"--scene", "Garage"}, "Garage"},
         {"a window too small", {"--window", "120x90"}, "120x90"},
         {"no display", {"--window", "640x480"}, "display", false},
+        {"an empty data folder", {"--data-dir", ""}, "--data-dir"},
+        {"an empty picture file", {"--screenshot", ""}, "--screenshot"},
     };
     for (const BadStart& start : starts) {
         const TemporaryFolder folder;
         std::vector<std::string> arguments = start.arguments;
-        arguments.insert(arguments.end(), {"--data-dir", folder.Path() / "data"});
+        if (std::ranges::find(arguments, "--data-dir") == arguments.end()) {
+            arguments.insert(arguments.end(), {"--data-dir", folder.Path() / "data"});
+        }
         Program program(start.withDisplay ? server.Name() : "", arguments, folder.Path());
         EXPECT_EQ(program.WaitForExit(60s), EXIT_FAILURE) << start.what;
         EXPECT_THAT(LinesOf(program.Output()), ElementsAre(AllOf(StartsWith("car-workshop: "), HasSubstr(start.named))))
@@ -61,6 +65,27 @@ TEST(Start, BadInputIsRefusedInOneLineAndFails) {
     EXPECT_EQ(program.WaitForExit(60s), EXIT_FAILURE);
     EXPECT_THAT(LinesOf(program.Output()),
                 ElementsAre(AllOf(StartsWith("car-workshop: "), HasSubstr(inTheWay.string()), HasSubstr("directory"))));
+}
+
+TEST(Start, SecondCopyOnOneDataFolderIsRefusedAndAHangUpKeepsTheFirstsPreferences) {
+    const XServer server;
+    const TemporaryFolder folder;
+    const std::vector<std::string> arguments{"--window", "800x480", "--data-dir", folder.Path() / "data",
+                                             "--scene",  "Game"};
+    Program first(server.Name(), arguments, folder.Path() / "first");
+    ASSERT_TRUE(WaitUntil([&] { return !first.IsRunning() || ShowsAWorld(server.Grab()); }, 120s));
+    // The survival values are stored as the game quits; they can only come back by that.
+    const std::filesystem::path preferences = folder.Path() / "data" / "preferences.json";
+    std::filesystem::remove(preferences);
+
+    Program second(server.Name(), arguments, folder.Path() / "second");
+    EXPECT_EQ(second.WaitForExit(60s), EXIT_FAILURE);
+    EXPECT_THAT(LinesOf(second.Output()), ElementsAre(AllOf(StartsWith("car-workshop: "), HasSubstr("another copy"),
+                                                            HasSubstr((folder.Path() / "data").string()))));
+
+    EXPECT_EQ(first.Quit(30s, SIGHUP), EXIT_SUCCESS) << first.Output();
+    std::ifstream stored(preferences);
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(stored), {}), HasSubstr("\"thirst\""));
 }
 
 class SceneStart : public testing::TestWithParam<const char*> {};

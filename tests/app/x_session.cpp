@@ -221,8 +221,8 @@ int Program::WaitForExit(Timeout limit) {
     return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
 }
 
-int Program::Quit(Timeout limit) {
-    if (status_ < 0) kill(pid_, SIGTERM);
+int Program::Quit(Timeout limit, int signal) {
+    if (status_ < 0) kill(pid_, signal);
     return WaitForExit(limit);
 }
 

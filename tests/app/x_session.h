@@ -4,6 +4,8 @@
 
 #include <sys/types.h>
 
+#include <csignal>
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -63,8 +65,8 @@ public:
 
     /// Its exit code, or -1 if it is still running after `limit`, or died of a signal.
     int WaitForExit(Timeout limit);
-    /// Asks it to quit as a user's interrupt would, and waits for its exit code.
-    int Quit(Timeout limit = Timeout(30));
+    /// Asks it to quit with `signal`, as a user's interrupt or a closing terminal would, and waits for its exit code.
+    int Quit(Timeout limit = Timeout(30), int signal = SIGTERM);
     bool IsRunning();
     std::string Output() const;
 

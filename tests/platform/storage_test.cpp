@@ -70,6 +70,52 @@ TEST_F(Storage, KillAtAnyStepLeavesTheWholeOldOrTheWholeNewFile) {
     EXPECT_EQ(ReadFile(file), "the new one");
 }
 
+TEST_F(Storage, NewFileIsMadeAfreshUnderANameOfItsOwnAndNeverThroughALink) {
+    namespace fs = std::filesystem;
+    const fs::path target = dataFolder.Path() / "target", fixedName = file.string() + ".new";
+    ASSERT_TRUE(ReplaceFile(target, "precious"));
+    ASSERT_TRUE(ReplaceFile(file, "old"));
+    // Planted at the name a sibling would have if it were fixed, or left there by an old version.
+    fs::create_symlink(target, fixedName);
+    fs::create_directory(file.string() + ".new-");
+
+    std::vector<fs::path> siblings;
+    InjectDiskFault([&](DiskStep step) {
+        if (step != DiskStep::Write) return 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("file.new-") && name.size() > 9 && entry.is_regular_file() && !entry.is_symlink()) {
+                EXPECT_EQ(fs::hard_link_count(entry.path()), 1u);
+                siblings.push_back(entry.path());
+            }
+        }
+        return 0;
+    });
+    for (const char* content : {"the new one", "the newer one"}) {
+        EXPECT_TRUE(ReplaceFile(file, content));
+        EXPECT_EQ(ReadFile(file), content);
+    }
+    ASSERT_THAT(siblings, SizeIs(2));
+    EXPECT_NE(siblings[0], siblings[1]);
+    EXPECT_GE(siblings[0].filename().string().size(), std::string("file.new-").size() + 12);
+    EXPECT_EQ(ReadFile(target), "precious");
+    EXPECT_TRUE(fs::is_symlink(fixedName));
+
+    // A failure names the file it failed on.
+    FailAt(DiskStep::Write);
+    EXPECT_FALSE(ReplaceFile(file, "lost"));
+    EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr(file.string() + ".new-")));
+}
+
+TEST_F(Storage, OneProcessAtATimeHoldsADataFolder) {
+    std::optional<FolderHold> first(std::in_place, dataFolder.Path());
+    const auto second = [&] { const FolderHold hold(dataFolder.Path()); };
+    EXPECT_THAT(second, testing::ThrowsMessage<std::runtime_error>(
+                            testing::AllOf(HasSubstr("another copy"), HasSubstr(dataFolder.Path().string()))));
+    first.reset();
+    EXPECT_NO_THROW(second());
+}
+
 TEST_F(Storage, FileFarLargerThanAnyTheGameWritesIsNotRead) {
     ASSERT_TRUE(ReplaceFile(file, std::string(2 << 20, '\1')));
     EXPECT_EQ(ReadFile(file), std::nullopt);

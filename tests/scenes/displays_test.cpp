@@ -1,6 +1,7 @@
 #include <set>
 
 #include "interface/interface_system.h"
+#include "platform/files.h"
 #include "platform/localisation.h"
 #include "platform/ui.h"
 #include "player/player_look.h"
@@ -161,6 +162,30 @@ TEST_F(Displays, EveryCaptionHasItsRussian) {
             if (std::ranges::count_if(term, isalpha) < 2 || keyNames.contains(term)) continue;
             EXPECT_TRUE(The<Localisation>().Knows(Language::Russian, term)) << term;
         }
+    }
+}
+
+TEST_F(Displays, TroublesWithFilesAreToldInEitherSchemeUntilTheyAreOld) {
+    const std::filesystem::path save = dataFolder.Path() / "SaveFolder" / "Z19.txt";
+    for (const bool touch : {false, true}) {
+        Restart();
+        std::filesystem::remove(save.string() + ".damaged");
+        ASSERT_TRUE(ReplaceFile(save, "not a save"));
+        Start(touch);
+        EXPECT_TRUE(FindShownWidget("The save could not be read, so the car starts afresh")) << touch;
+        EXPECT_TRUE(FindShownWidget("It was kept as " + save.string() + ".damaged")) << touch;
+        RunSeconds(FileTroubles::kShownSeconds + 0.5f);
+        EXPECT_FALSE(FindShownWidget("File notice")) << touch;
+
+        InjectDiskFault([](DiskStep step) { return step == DiskStep::Open ? EROFS : 0; });
+        touch ? TouchWidget("Save") : TapKey(Key::F5);
+        EXPECT_TRUE(FindShownWidget("Saving…")) << touch;
+        RunSeconds(0.5f);
+        InjectDiskFault({});
+        EXPECT_TRUE(FindShownWidget("The game could not be saved")) << touch;
+        EXPECT_TRUE(FindShownWidget("The folder is read-only.")) << touch;
+        EXPECT_FALSE(FindShownWidget("Saving…")) << touch;
+        EXPECT_FALSE(FileExists(save)) << touch;
     }
 }
 

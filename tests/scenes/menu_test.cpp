@@ -1,6 +1,7 @@
 #include "interface/garage_menu.h"
 #include "interface/menu_button.h"
 #include "interface/timer_for_sale_car.h"
+#include "platform/files.h"
 #include "platform/localisation.h"
 #include "platform/preferences.h"
 #include "platform/ui.h"
@@ -64,6 +65,29 @@ TEST_F(Menu, NewCarPanelShowsOnTheFirstSixStarts) {
         EXPECT_EQ(IsShown("New car"), start <= 6) << start;
         world->LoadScene(1);
         RunFrames();
+    }
+}
+
+TEST_F(Menu, DamagedPreferencesAreToldInTheMenuWithWhereTheyWereKept) {
+    const std::filesystem::path file = dataFolder.Path() / "preferences.json";
+    ASSERT_TRUE(ReplaceFile(file, R"({"Money": 500, "PurchasedCar_1": tr)"));
+    Launch();
+    EXPECT_TRUE(IsShown("Settings and money could not be read, so they start afresh"));
+    // The notice follows a change of language.
+    The<Localisation>().SetLanguage(Language::Russian);
+    RunFrames();
+    EXPECT_TRUE(IsShown("Настройки и деньги не читаются и начаты заново"));
+    EXPECT_TRUE(IsShown("Файл сохранён как " + file.string() + ".damaged"));
+}
+
+TEST_F(Menu, NewCarPanelCountOutOfRangeIsHeldToTheCountsTheMenuStores) {
+    constexpr int kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+    for (const auto& [stored, shown, next] : {std::tuple{kLeast, true, 1}, {kMost, false, kMost}, {4, true, 5}}) {
+        Restart();
+        The<Preferences>().StoreInt("NewCarPanel", stored);
+        Launch();
+        EXPECT_EQ(IsShown("New car"), shown) << stored;
+        EXPECT_EQ(The<Preferences>().Int("NewCarPanel"), next) << stored;
     }
 }
 

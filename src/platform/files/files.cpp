@@ -1,13 +1,16 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <random>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/log.h"
@@ -50,6 +53,20 @@ public:
     bool Open(const fs::path& path, int flags) {
         number_ = open(path.c_str(), flags | O_CLOEXEC, 0644);
         return number_ >= 0;
+    }
+
+    /// Makes a file beside `path` under a name nobody can guess, failing rather than open anything already there.
+    bool CreateBeside(const fs::path& path, fs::path& name) {
+        constexpr int kTries = 8;
+        constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
+        std::random_device chance;
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            name = path.string() + ".new-";
+            for (int i = 0; i < 12; ++i) name += kDigits[chance() % kDigits.size()];
+            if (Open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW)) return true;
+            if (errno != EEXIST) return false;
+        }
+        return false;
     }
 
     bool Write(std::string_view bytes) const {
@@ -100,24 +117,28 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 bool ReplaceFile(const fs::path& path, std::string_view bytes) {
     if (untouchable.contains(path) && FileExists(path)) {
         if (IsNews(path, {-1, 0})) LogError("Could not write {}: a damaged file is in the way", path.string());
+        The<FileTroubles>().Report({FileTrouble::Kind::NotWritten, path});
         return false;
     }
     untouchable.erase(path);
 
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const fs::path fresh = path.string() + ".new";
+    fs::path fresh;
     Descriptor file;
-    const bool replaced = MayTake(DiskStep::MakeFolder) && MakeFolder(folder) &&                        //
-                          MayTake(DiskStep::Open) && file.Open(fresh, O_WRONLY | O_CREAT | O_TRUNC) &&  //
-                          MayTake(DiskStep::Write) && file.Write(bytes) &&                              //
-                          MayTake(DiskStep::Sync) && file.Sync() &&                                     //
+    const bool replaced = MayTake(DiskStep::MakeFolder) && MakeFolder(folder) &&        //
+                          MayTake(DiskStep::Open) && file.CreateBeside(path, fresh) &&  //
+                          MayTake(DiskStep::Write) && file.Write(bytes) &&              //
+                          MayTake(DiskStep::Sync) && file.Sync() &&                     //
                           MayTake(DiskStep::Rename) && rename(fresh.c_str(), path.c_str()) == 0;
     if (!replaced) {
         const int reason = errno;
         if (IsNews(path, {static_cast<int>(stepTaken), reason})) {
-            LogError("Could not write {}: {}", path.string(), std::strerror(reason));
+            // The step that failed may have failed on the folder or on the new file, not on the file itself.
+            const fs::path& where = fresh.empty() ? folder : stepTaken == DiskStep::Rename ? path : fresh;
+            LogError("Could not write {}: {}: {}", path.string(), where.string(), std::strerror(reason));
         }
-        unlink(fresh.c_str());
+        if (!fresh.empty() && stepTaken != DiskStep::Open) unlink(fresh.c_str());
+        The<FileTroubles>().Report({FileTrouble::Kind::NotWritten, path, {}, reason});
         return false;
     }
     failedWrites.erase(path);
@@ -142,10 +163,46 @@ void SetAsideDamaged(const fs::path& path, std::string_view why) {
 
     if (MayTake(DiskStep::Rename) && rename(path.c_str(), aside.c_str()) == 0) {
         LogWarning("{} can't be read ({}). It was set aside as {}", path.string(), why, aside.filename().string());
+        The<FileTroubles>().Report({FileTrouble::Kind::SetAside, path, aside});
     } else {
         LogError("{} can't be read ({}), nor set aside: {}", path.string(), why, std::strerror(errno));
         untouchable.insert(path);
+        The<FileTroubles>().Report({FileTrouble::Kind::SetAside, path});
     }
 }
 
 void InjectDiskFault(std::function<int(DiskStep)> fault) { injectedFault = std::move(fault); }
+
+void FileTroubles::Report(FileTrouble trouble) {
+    const auto waiting = std::ranges::find(untold_, trouble);
+    if (waiting == untold_.begin()) shown_ = 0;
+    if (waiting == untold_.end()) untold_.push_back(std::move(trouble));
+}
+
+const FileTrouble* FileTroubles::Current() {
+    // Long enough for a frame at the lowest rate, short enough that a loading screen does not count.
+    constexpr double kLongestFrame = 0.25;
+    const double now = World::Current().Time();
+    if (lastAsked_ >= 0) shown_ += std::min(now - lastAsked_, kLongestFrame);
+    lastAsked_ = now;
+    if (!untold_.empty() && shown_ > kShownSeconds) {
+        untold_.erase(untold_.begin());
+        shown_ = 0;
+    }
+    return untold_.empty() ? nullptr : &untold_.front();
+}
+
+FolderHold::FolderHold(const fs::path& folder) {
+    // The lock goes with the open file, so a copy that ends in any way lets go of it.
+    const fs::path file = folder / "lock";
+    descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+    const int reason = errno;
+    if (descriptor_ >= 0) close(descriptor_);
+    if (reason == EWOULDBLOCK) {
+        throw std::runtime_error(fmt::format("another copy of the game is using {}; close it first", folder.string()));
+    }
+    throw std::runtime_error(fmt::format("can't hold {}: {}", file.string(), std::strerror(reason)));
+}
+
+FolderHold::~FolderHold() { close(descriptor_); }

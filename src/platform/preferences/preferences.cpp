@@ -4,7 +4,7 @@
 
 #include "platform/files.h"
 
-Preferences::Preferences() : file_(World::Current().DataFolder() / "preferences.json") {
+Preferences::Preferences() : file_(World::Current().DataFolder() / kFileName) {
     if (!FileExists(file_)) return;
     const std::optional<std::string> text = ReadFile(file_);
     const auto stored = nlohmann::json::parse(text.value_or(""), nullptr, false);
@@ -19,7 +19,10 @@ Preferences::Preferences() : file_(World::Current().DataFolder() / "preferences.
         if (!value.is_number()) continue;
         const auto number = value.get<double>();
         if (value.is_number_float()) {
-            if (std::abs(number) <= std::numeric_limits<float>::max()) values_[key] = static_cast<float>(number);
+            // Not a number, or none that a float holds, reads as absent.
+            if (std::isfinite(number) && std::abs(number) <= std::numeric_limits<float>::max()) {
+                values_[key] = static_cast<float>(number);
+            }
         } else if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
             values_[key] = static_cast<int>(number);
         }

@@ -1,4 +1,6 @@
+#include "platform/files.h"
 #include "platform/input.h"
+#include "scenes/displays/file_notice.h"
 #include "scenes/displays/pieces.h"
 #include "services/constance.h"
 #include "services/menu_ui_game.h"
@@ -11,12 +13,14 @@ namespace {
 constexpr float kGap = 8;
 constexpr double kSaveNoticeSeconds = 1.5;
 
-void AddSaveNotice(Object& parent) {
+/// A save that fails is told in place of "Saving…", in the middle, below the advice.
+void AddSaveNotices(Object& parent) {
     AddNotice(parent, Pinned(Anchor::kTopRight, {-kMargin, -112}, {0, 44}), Icon::Save, [until = 0.0]() mutable {
         const double now = World::Current().Time();
         if (The<ScreenControls>().WasPressed(SAVEBUTTON)) until = now + kSaveNoticeSeconds;
-        return now < until ? "Saving…" : "";
+        return now < until && !The<FileTroubles>().Current() ? "Saving…" : "";
     });
+    AddFileNotice(parent, Pinned(Anchor::kTop, {0, -156}, {0, 0}));
 }
 
 }  // namespace
@@ -39,5 +43,5 @@ void BuildToolbar(DisplayWork& work, Object& help, Object& map) {
     add(SAVEBUTTON, Icon::Save, Key::F5).Add<ScreenButton>(SAVEBUTTON).key = Key::F5;
     addWindowButton("Open the map", Icon::Map, Key::Q, map);
     addWindowButton("Help", Icon::Help, Key::F1, help);
-    AddSaveNotice(work.common);
+    AddSaveNotices(work.common);
 }

@@ -1,5 +1,6 @@
 // What is always on the menu's screen: the title, the choice of car and colour, and the buttons that lead on.
 
+#include "scenes/displays/file_notice.h"
 #include "scenes/displays/theme.h"
 #include "scenes/menu/car_colours.h"
 #include "scenes/menu/menu.h"
@@ -10,6 +11,7 @@ using namespace Theme;
 namespace {
 
 constexpr float kColumnWidth = 380, kInset = 24, kRowHeight = 72, kRowPitch = 84;
+constexpr float kSwatch = 72, kSwatchPitch = 80, kColourRowHeight = kSwatch + 20;
 
 /// Tells when its object is shown or hidden.
 struct ShowWatcher : Component {
@@ -76,13 +78,12 @@ void BuildPlayButtons(GarageMenu& garageMenu, Object& column, Object& vanCard) {
 }
 
 void BuildColourChoice(GarageMenu& menu, Object& canvas) {
-    constexpr float kSwatch = 72, kPitch = 80;
-    const Vec2 size{kPitch * kCarColours.size() + 16, kSwatch + 20};
+    const Vec2 size{kSwatchPitch * kCarColours.size() + 16, kColourRowHeight};
     Object& row = Panel(canvas, Pinned(Anchor::kBottom, {kColumnWidth / 2, kInset}, size), kWindow, kRound);
     auto& group = row.Add<ToggleGroup>();
     for (int index = 0; index < std::ssize(kCarColours); ++index) {
         Object& swatch = NewWidget(fmt::format("Colour {}", index), row,
-                                   Pinned(Anchor::kLeft, {12 + kPitch * index, 0}, Vec2(kSwatch)));
+                                   Pinned(Anchor::kLeft, {12 + kSwatchPitch * index, 0}, Vec2(kSwatch)));
         auto& toggle = swatch.Add<Toggle>();
         toggle.group = group;
         toggle.mark = Patch(swatch, Filling(), kText).Owner();
@@ -126,4 +127,6 @@ void BuildMenuScreen(GarageMenu& menu) {
 
     BuildColourChoice(menu, canvas);
     BuildBalance(canvas);
+    // Over the colours, clear of the news of a new car; a damaged preference file is found before the menu shows.
+    AddFileNotice(canvas, Pinned(Anchor::kBottom, {kColumnWidth / 2, 2 * kInset + kColourRowHeight}, {0, 0}));
 }
