@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fstream>
 
 #include "platform/files.h"
 #include "platform/preferences.h"
@@ -74,10 +75,17 @@ TEST_F(Storage, NewFileIsMadeAfreshUnderANameOfItsOwnAndNeverThroughALink) {
     namespace fs = std::filesystem;
     const fs::path target = dataFolder.Path() / "target", fixedName = file.string() + ".new";
     ASSERT_TRUE(ReplaceFile(target, "precious"));
-    ASSERT_TRUE(ReplaceFile(file, "old"));
+    fs::create_directories(file.parent_path());
     // Planted at the name a sibling would have if it were fixed, or left there by an old version.
     fs::create_symlink(target, fixedName);
     fs::create_directory(file.string() + ".new-");
+    // Left by a copy killed while it wrote, one of them now leading elsewhere. They go at this run's first write, as
+    // only this run writes in the folder.
+    const fs::path leftover = file.string() + ".new-0123456789ab", leftLink = file.string() + ".new-ba9876543210";
+    std::ofstream(leftover) << "half";
+    fs::create_symlink(target, leftLink);
+    ASSERT_TRUE(ReplaceFile(file, "old"));
+    EXPECT_FALSE(FileExists(leftover) || FileExists(leftLink));
 
     std::vector<fs::path> siblings;
     InjectDiskFault([&](DiskStep step) {

@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::uintmax_t kLargestFile = 1 << 20;  // A save of a full car takes a few kilobytes.
+/// Ends the name of the file that is written beside the one it replaces, before its random letters.
+constexpr std::string_view kNewSuffix = ".new-";
 
 std::function<int(DiskStep)> injectedFault;
 /// Damaged files that could not be moved out of the way.
@@ -61,7 +63,7 @@ public:
         constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
         std::random_device chance;
         for (int attempt = 0; attempt < kTries; ++attempt) {
-            name = path.string() + ".new-";
+            name = path.string() + std::string(kNewSuffix);
             for (int i = 0; i < 12; ++i) name += kDigits[chance() % kDigits.size()];
             if (Open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW)) return true;
             if (errno != EEXIST) return false;
@@ -89,6 +91,19 @@ bool MayTake(DiskStep step) {
     stepTaken = step;
     errno = injectedFault ? injectedFault(step) : 0;
     return errno == 0;
+}
+
+/// Removes the new files that a copy of the game killed while writing `path` left beside it, once a run. Only this
+/// copy writes in the folder, and a link is removed, not followed.
+void SweepLeftovers(const fs::path& folder, const fs::path& path) {
+    static std::set<fs::path> swept;
+    if (!swept.insert(path).second) return;
+    const std::string prefix = path.filename().string() + std::string(kNewSuffix);
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (!entry.path().filename().string().starts_with(prefix)) continue;
+        if (entry.symlink_status(error).type() != fs::file_type::directory) unlink(entry.path().c_str());
+    }
 }
 
 bool MakeFolder(const fs::path& folder) {
@@ -142,6 +157,7 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
         return false;
     }
     failedWrites.erase(path);
+    SweepLeftovers(folder, path);
 
     Descriptor listing;
     if (!MayTake(DiskStep::SyncFolder) || !listing.Open(folder, O_RDONLY | O_DIRECTORY) || !listing.Sync()) {
