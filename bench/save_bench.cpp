@@ -3,13 +3,17 @@
 #include <unistd.h>
 
 #include <map>
+#include <unordered_map>
 
 #include "figures.h"
+#include "platform/object_stream.h"
 #include "services/save_data.h"
 
 namespace {
 
 constexpr double kMostMicroseconds = 200;
+/// Ids that a file chose are read about as fast as any others.
+constexpr double kMostSlowdown = 2;
 
 SaveData SaveOf200Parts() {
     SaveData data;
@@ -35,6 +39,36 @@ void DecodeSaveOf200Parts(benchmark::State& state) {
     for ([[maybe_unused]] auto run : state) benchmark::DoNotOptimize(DecodeSave(bytes));
 }
 
+/// A stream of 40,000 objects, each referring to the last, with ids `spacing` apart. With the spacing of a hash
+/// table's bucket count, a table keyed by the ids themselves would put them all in one bucket.
+std::string LinkedObjects(std::int32_t spacing) {
+    constexpr std::int32_t kObjects = 40000;
+    const StreamClass link{
+        "Link", StreamClass::Kind::LibraryClass, {{"next", StreamClass::Kind::LibraryClass, "Link"}}};
+    ObjectStreamWriter writer("Bench");
+    for (std::int32_t k = 1; k <= kObjects; ++k) writer.WriteObject(k * spacing, link, {kObjects * spacing});
+    return writer.Finish();
+}
+
+void WalkLinkedObjects(benchmark::State& state) {
+    const auto spacing = static_cast<std::int32_t>(state.range(0));
+    const std::string bytes = LinkedObjects(spacing);
+    for ([[maybe_unused]] auto run : state) {
+        ObjectGraph graph(bytes);
+        for (std::int32_t k = 1; k <= 40000; ++k) {
+            benchmark::DoNotOptimize(
+                graph.ClassOf(graph.Member({ObjectGraph::Value::Kind::Reference, k * spacing}, "next")));
+        }
+    }
+}
+
+/// The bucket count of a table of 40,000 ints.
+std::int32_t CollidingSpacing() {
+    std::unordered_map<std::int32_t, int> table;
+    for (std::int32_t id = 0; id < 40000; ++id) table.emplace(id, 0);
+    return static_cast<std::int32_t>(table.bucket_count());
+}
+
 /// Prints as usual, and keeps the microseconds of each benchmark that ran without error.
 class KeepingReporter : public benchmark::ConsoleReporter {
 public:
@@ -53,6 +87,7 @@ public:
 
 BENCHMARK(EncodeSaveOf200Parts)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DecodeSaveOf200Parts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WalkLinkedObjects)->Arg(7)->Arg(CollidingSpacing())->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
@@ -67,5 +102,10 @@ int main(int argc, char** argv) {
         if (found == reporter.microseconds.end()) return EXIT_FAILURE;
         ReportFigure(figure, found->second, "us", Bound::Under, kMostMicroseconds);
     }
+    const auto spread = reporter.microseconds.find("WalkLinkedObjects/7");
+    const auto colliding = reporter.microseconds.find(fmt::format("WalkLinkedObjects/{}", CollidingSpacing()));
+    if (spread == reporter.microseconds.end() || colliding == reporter.microseconds.end()) return EXIT_FAILURE;
+    ReportFigure("Reading objects whose ids would collide in a hash, against others",
+                 colliding->second / spread->second, "x", Bound::Under, kMostSlowdown);
     return EXIT_SUCCESS;
 }
