@@ -148,9 +148,13 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
     if (!replaced) {
         const int reason = errno;
         if (IsNews(path, {static_cast<int>(stepTaken), reason})) {
-            // The step that failed may have failed on the folder or on the new file, not on the file itself.
-            const fs::path& where = fresh.empty() ? folder : stepTaken == DiskStep::Rename ? path : fresh;
-            LogError("Could not write {}: {}: {}", path.string(), where.string(), std::strerror(reason));
+            // Only the rename acts on the file itself; the steps before it, on its folder or on the new file.
+            if (stepTaken == DiskStep::Rename) {
+                LogError("Could not write {}: {}", path.string(), std::strerror(reason));
+            } else {
+                const fs::path& where = fresh.empty() ? folder : fresh;
+                LogError("Could not write {}: {}: {}", path.string(), where.string(), std::strerror(reason));
+            }
         }
         if (!fresh.empty() && stepTaken != DiskStep::Open) unlink(fresh.c_str());
         The<FileTroubles>().Report({FileTrouble::Kind::NotWritten, path, {}, reason});
