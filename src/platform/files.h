@@ -47,7 +47,8 @@ class FileTroubles : public System {
 public:
     static constexpr double kShownSeconds = 8;
 
-    /// A trouble that is already waiting is not added again; if it is the one being told, it is told afresh.
+    /// A trouble that is already waiting is not added again; if it is the one being told, it is told afresh. A failed
+    /// write is told before the others that wait.
     void Report(FileTrouble trouble);
     /// The trouble to tell now, if any. The time counts only while someone asks, once a frame.
     const FileTrouble* Current();

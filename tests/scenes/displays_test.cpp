@@ -174,9 +174,8 @@ TEST_F(Displays, TroublesWithFilesAreToldInEitherSchemeUntilTheyAreOld) {
         Start(touch);
         EXPECT_TRUE(FindShownWidget("The save could not be read, so the car starts afresh")) << touch;
         EXPECT_TRUE(FindShownWidget("It was kept as " + save.string() + ".damaged")) << touch;
-        RunSeconds(FileTroubles::kShownSeconds + 0.5f);
-        EXPECT_FALSE(FindShownWidget("File notice")) << touch;
 
+        // A save that fails meanwhile is told at once, and then the older news again.
         InjectDiskFault([](DiskStep step) { return step == DiskStep::Open ? EROFS : 0; });
         touch ? TouchWidget("Save") : TapKey(Key::F5);
         EXPECT_TRUE(FindShownWidget("Saving…")) << touch;
@@ -186,6 +185,10 @@ TEST_F(Displays, TroublesWithFilesAreToldInEitherSchemeUntilTheyAreOld) {
         EXPECT_TRUE(FindShownWidget("The folder is read-only.")) << touch;
         EXPECT_FALSE(FindShownWidget("Saving…")) << touch;
         EXPECT_FALSE(FileExists(save)) << touch;
+        RunSeconds(FileTroubles::kShownSeconds + 0.5f);
+        EXPECT_TRUE(FindShownWidget("The save could not be read, so the car starts afresh")) << touch;
+        RunSeconds(FileTroubles::kShownSeconds + 0.5f);
+        EXPECT_FALSE(FindShownWidget("File notice")) << touch;
     }
 }
 

@@ -194,9 +194,13 @@ void SetAsideDamaged(const fs::path& path, std::string_view why) {
 void InjectDiskFault(std::function<int(DiskStep)> fault) { injectedFault = std::move(fault); }
 
 void FileTroubles::Report(FileTrouble trouble) {
-    const auto waiting = std::ranges::find(untold_, trouble);
+    auto waiting = std::ranges::find(untold_, trouble);
+    if (waiting == untold_.end()) {
+        // A write that fails now goes before older news, lest the player take the save for done meanwhile.
+        const bool now = trouble.kind == FileTrouble::Kind::NotWritten;
+        waiting = untold_.insert(now ? untold_.begin() : untold_.end(), std::move(trouble));
+    }
     if (waiting == untold_.begin()) shown_ = 0;
-    if (waiting == untold_.end()) untold_.push_back(std::move(trouble));
 }
 
 const FileTrouble* FileTroubles::Current() {

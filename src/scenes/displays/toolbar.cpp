@@ -18,7 +18,9 @@ void AddSaveNotices(Object& parent) {
     AddNotice(parent, Pinned(Anchor::kTopRight, {-kMargin, -112}, {0, 44}), Icon::Save, [until = 0.0]() mutable {
         const double now = World::Current().Time();
         if (The<ScreenControls>().WasPressed(SAVEBUTTON)) until = now + kSaveNoticeSeconds;
-        return now < until && !The<FileTroubles>().Current() ? "Saving…" : "";
+        const FileTrouble* trouble = The<FileTroubles>().Current();
+        const bool failed = trouble && trouble->kind == FileTrouble::Kind::NotWritten;
+        return now < until && !failed ? "Saving…" : "";
     });
     AddFileNotice(parent, Pinned(Anchor::kTop, {0, -156}, {0, 0}));
 }
