@@ -101,8 +101,6 @@ public:
 
     void BuyPart(CarPart& Part);
     void MakePreviewPart();
-    /// Puts the preview camera where the previewed part, turning on its pivot, fills the camera's view.
-    void FramePreviewPart();
     void PaintPart(Object& GO);
     void ApplyVinyl(const Vinyls& vinyl);
 
@@ -167,6 +165,10 @@ private:
     // car_constructor_core_picking.cpp
     void Hover(Object* object);
     void Click(CarPart& part);
+
+    // car_constructor_core_shop.cpp
+    /// Puts the preview camera where the previewed part, turning on its pivot, fills the camera's view.
+    void FramePreviewPart();
 
     // car_constructor_core_screens.cpp
     void OnGuiPass() override;
