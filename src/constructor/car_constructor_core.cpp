@@ -47,6 +47,7 @@ void CarConstructorCore::OnStart() {
 
     CameraController = Owner().Get<CamControl>();
     PreviewPartDummyDefPos = PreviewPartDummy->Position();
+    previewSight = DirectionOf(PreviewCamera->Owner().Position() - PreviewPartDummyDefPos);
     Car ? Choose(*Car) : DeactiveateCars();
 }
 
@@ -59,10 +60,11 @@ void CarConstructorCore::OnFrame() {
         shell->layer = ClickAction == kPaintMode && BodyShow ? kDefaultLayer : kIgnoreRaysLayer;
     }
     if (input.Axis("Mouse ScrollWheel") < 0) ChangeCamera(CamType::BodyCam);
-    PreviewCamera->Owner().Face(PreviewPartDummy->Position());
+    FramePreviewPart();
     PreviewPartDummy->Turn(kUp, kTurntableDegreesPerFrame);
 
-    if (gameMode == GameMode::Garage && !Shop && !ChooseCar) {
+    // The mouse does not reach through the screens to the car behind them.
+    if (gameMode == GameMode::Garage && !Shop && !ChooseCar && !The<Gui>().IsMouseOnGui()) {
         RayCasting();
     } else {
         Hover(nullptr);

@@ -166,6 +166,10 @@ private:
     void Hover(Object* object);
     void Click(CarPart& part);
 
+    // car_constructor_core_shop.cpp
+    /// Puts the preview camera where the previewed part, turning on its pivot, fills the camera's view.
+    void FramePreviewPart();
+
     // car_constructor_core_screens.cpp
     void OnGuiPass() override;
     void DrawTip();
@@ -210,6 +214,9 @@ private:
     int PartIndex = 0;  ///< In `PartsInShop`, of the row last hovered.
     Vec2 scrollPosition{0, 0};
     Vec3 PreviewPartDummyDefPos = kZero;
+    Vec3 previewSight = -kForward;  ///< From the pivot toward the preview camera, as the scene set them up.
+    /// Of the previewed part's bounds about its middle: the farthest reach to a side, and half the height (metres).
+    Vec2 previewReach{0, 0};
 
     bool ShowTipText = false;
     float timeGone = 0, timeToShow = 0;  ///< s

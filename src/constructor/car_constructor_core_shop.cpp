@@ -45,11 +45,29 @@ void CarConstructorCore::MakePreviewPart() {
     // The turntable goes to the middle of the part, to turn it on the spot.
     const Bounds bounds = preview.Get<ColliderMesh>()->WorldBounds();
     PreviewPartDummy->SetPosition(bounds.IsEmpty() ? PreviewPartDummyDefPos : bounds.Centre());
+    previewReach = {glm::length(Vec2(bounds.Size().x, bounds.Size().z)) / 2, bounds.Size().y / 2};
     preview.SetParent(PreviewPartDummy);
     preview.layer = kPreviewLayer;
+    FramePreviewPart();
 
     const Vec2 screen = The<Gui>().Screen();
     The<Gui>().Label({0.4f * screen.x, 0.6f * screen.y, 0.6f * screen.x, 0.4f * screen.y}, original.Description);
+}
+
+void CarConstructorCore::FramePreviewPart() {
+    Object& eye = PreviewCamera->Owner();
+    const Vec3 pivot = PreviewPartDummy->Position();
+    if (PreviewPart) {
+        // The upright cylinder that the turning part sweeps, seen a little from above, just fits: its near side is
+        // the nearest the part comes, and there the view must be as wide as the cylinder and as tall as it looks.
+        const float side = previewReach.x, halfHeight = previewReach.y;
+        const float above = previewSight.y;
+        const float looksHalfAsTall = halfHeight * std::sqrt(1 - above * above) + side * std::abs(above);
+        const Vec2 spread = PreviewCamera->Spread();
+        const float distance = side + std::max(side / spread.x, looksHalfAsTall / spread.y);
+        if (distance > 0) eye.SetPosition(pivot + previewSight * distance);
+    }
+    eye.Face(pivot);
 }
 
 void CarConstructorCore::PaintPart(Object& GO) {

@@ -59,11 +59,15 @@ public:
     /// Colours the backgrounds of what follows. Every pass begins with white, which leaves them as styled.
     Colour backgroundTint;
 
-    /// The GUI's units are pixels on screens up to 1280 x 720, and grow with larger ones.
+    /// The GUI's units are pixels of a 1280 x 720 screen, and grow or shrink with the screen, keeping its shape: the
+    /// screen is at least 1280 wide and 720 tall in them.
     float Scale() const;
     Int2 Screen() const;
     /// From the top left.
     Vec2 Mouse() const { return mouse_; }
+    /// Whether the mouse is on a control, box or picture of the last paint pass: on something that hides what lies
+    /// behind it. Bare text hides nothing.
+    bool IsMouseOnGui() const { return IsMouseOnShown(false); }
 
     // Boxes, labels and pictures take no clicks.
 
@@ -108,6 +112,7 @@ private:
     void RunPass(Pass pass);
 
     Rect OnScreen(Rect area) const { return {area.x + origin_.x, area.y + origin_.y, area.width, area.height}; }
+    bool IsMouseOnShown(bool controlsOnly) const;
     bool IsUnderMouse(Rect area) const;
     bool IsHeld(Rect area) const;
     bool TakeClick(Rect area);

@@ -24,7 +24,7 @@ GuiSkin::GuiSkin()
 // The widgets lie on top, so they get the input first.
 Gui::Gui() { The<WidgetRouter>(); }
 
-float Gui::Scale() const { return std::max(1.f, CanvasScale()); }
+float Gui::Scale() const { return CanvasScale(); }
 
 Int2 Gui::Screen() const { return glm::round(Vec2(ScreenSize()) / Scale()); }
 
@@ -48,11 +48,16 @@ void Gui::RouteInput() {
 
     events_.push_back(Pass::Press);
     // The game reads the mouse before the passes run, so go by where the controls were last frame.
-    const bool onControl = std::ranges::any_of(shown_, [&](const GuiItem& item) {
+    if (IsMouseOnShown(true)) input.Withhold(Key::MouseLeft);
+}
+
+bool Gui::IsMouseOnShown(bool controlsOnly) const {
+    return std::ranges::any_of(shown_, [&](const GuiItem& item) {
         const bool control = item.kind == GuiItem::Kind::Button || item.kind == GuiItem::Kind::ScrollBar;
-        return control && item.area.Contains(mouse_) && item.clip.Contains(mouse_);
+        const bool solid =
+            item.kind == GuiItem::Kind::Picture || (item.kind == GuiItem::Kind::Box && item.style.background.a > 0);
+        return (control || (solid && !controlsOnly)) && item.area.Contains(mouse_) && item.clip.Contains(mouse_);
     });
-    if (onControl) input.Withhold(Key::MouseLeft);
 }
 
 void Gui::RunGui() {

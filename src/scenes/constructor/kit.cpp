@@ -94,11 +94,12 @@ Camera& AddPreviewCamera(CarConstructorCore& core) {
     object.Face(kTurntable);
     Camera& camera = object.Add<Camera>();
     camera.layers = MaskOf(CarConstructorCore::kPreviewLayer);
-    camera.viewAngle = 32;
-    camera.viewport = {0.32f, 0.3f, 0.66f, 0.66f};
+    camera.viewAngle = 18;  // Narrow, so that a part turning on the spot keeps nearly the size it has broadside on.
+    // Right of the list, below the group buttons and above the description, on any screen from 4:3 to 2.2:1.
+    camera.viewport = {0.3f, 0.32f, 0.68f, 0.49f};
     camera.order = 1;
     camera.background = Background::Colour;
-    camera.backgroundColour = Colour::Hex(0x10151c, 0.6f);
+    camera.backgroundColour = Colour::Hex(0x566070);
     camera.main = false;
     object.SetActive(false);
     return camera;
