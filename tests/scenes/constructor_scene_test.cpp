@@ -5,6 +5,7 @@
 #include "platform/input.h"
 #include "platform/physics.h"
 #include "platform/rendering.h"
+#include "scenes/playthrough/kit_player.h"
 #include "scenes/scenes.h"
 #include "support/user.h"
 #include "support/world_test.h"
@@ -18,11 +19,13 @@ constexpr std::array kCarNames{"Korri", "Alvar"};
 class ConstructorScene : public WorldTest {
 protected:
     void SetUp() override {
+        world->SetScreenSize({1280, 720});
         AddScenes({.firstScene = "Constructor"});
         world->LoadScene(kLaunchScene);
         ASSERT_TRUE(RunUntil([&] { return world->SceneName() == "Constructor"; }, 60));
         RunFrames(3);
         core = world->FindAll<CarConstructorCore>().front();
+        player.emplace(*core);
     }
 
     static bool IsShown(std::string_view text) {
@@ -167,6 +170,7 @@ protected:
     Vec3 InCar(const Object& part) const { return core->Car->PointToLocal(part.Position()); }
 
     CarConstructorCore* core = nullptr;
+    std::optional<KitPlayer> player;
 };
 
 class EachCar : public ConstructorScene, public testing::WithParamInterface<const char*> {};
@@ -331,6 +335,67 @@ TEST_F(ConstructorScene, PlaythroughWithMouseAndKeys) {
     RunFrames(2);
     Choose(kCarNames[1]);
     EXPECT_TRUE(IsShown("Engine: Ready"));
+}
+
+/// A part as the player points at it: from which side, in which view, and which of its triangles.
+struct Pointing {
+    const char* car;
+    const char* part;
+    CamControl::CamType view;
+    Vec3 from;  ///< In the car's space, level.
+    float pitch;
+    std::function<bool(const Object&, Vec3)> where;  ///< Takes the part and a point of it in its own space.
+    std::vector<const char*> takenOff;               ///< First, so that the part can be seen.
+};
+
+TEST_F(ConstructorScene, ThePartUnderTheMouseIsThePartThatShowsThere) {
+    using CamType = CamControl::CamType;
+    const auto anywhere = [](const Object&, Vec3) { return true; };
+    const auto frontHalf = [](const Object& part, Vec3 point) {
+        return point.z > part.Get<MeshView>()->mesh->bounds.Centre().z;
+    };
+    const Vec3 frontLeft{-1, 0, 1}, left{-1, 0, 0}, front{0, 0, 1}, right{1, 0, 0};
+    const std::vector<Pointing> cases{
+        {"Korri", "Grille", CamType::BodyCam, front, 15, anywhere, {}},
+        {"Korri", "Grille", CamType::BodyCam, frontLeft, 20, anywhere, {}},
+        {"Korri", "Left door", CamType::BodyCam, left, 15, frontHalf, {}},
+        {"Korri", "Left wing", CamType::BodyCam, frontLeft, 25, anywhere, {}},
+        {"Korri", "Left headlamp", CamType::BodyCam, frontLeft, 10, anywhere, {}},
+        {"Korri", "Camshaft bearing bridge", CamType::EngineCam, right, 20, anywhere, {"Hood", "Valve cover"}},
+        {"Korri", "Camshaft", CamType::EngineCam, right, 20, anywhere, {"Hood", "Valve cover"}},
+        {"Alvar", "Grille", CamType::BodyCam, front, 15, anywhere, {}},
+        {"Alvar", "Left door", CamType::BodyCam, left, 15, frontHalf, {}},
+        {"Alvar", "Camshaft bearing bridge", CamType::EngineCam, right, 25, anywhere, {"Hood", "Valve cover"}},
+        {"Alvar", "Front left brake disk", CamType::WheelFLCam, frontLeft, 15, anywhere, {"Front left wheel"}},
+    };
+    for (const Pointing& pointing : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", pointing.car, pointing.part));
+        if (!core->Car || core->ParamsKeeper->CarName != pointing.car) {
+            if (core->Car) ClickGui("Choose another car");
+            RunFrames(2);
+            Choose(pointing.car);
+        }
+        for (const char* name : pointing.takenOff) {
+            if (PartNamed(name).IsActive()) core->UnMountPart(*PartNamed(name).Get<CarPart>(), true, true);
+        }
+        core->ChangeCamera(CamType::BodyCam);
+        core->ChangeCamera(pointing.view);
+        CamControl& orbit = *core->Owner().Get<CamControl>();
+        orbit.rotX = player->YawFacing(pointing.from);
+        orbit.rotY = pointing.pitch;
+        RunSeconds(3);
+
+        const Object& part = PartNamed(pointing.part);
+        const std::vector<Vec2> points = player->PointsShowing(
+            part, [&](Vec3 point) { return pointing.where(part, point); }, 12);
+        ASSERT_FALSE(points.empty()) << "the part does not show";
+        for (const Vec2 point : points) {
+            The<Input>().PlaceMouse(point);
+            RunFrames();
+            EXPECT_EQ(core->objectHit.Get(), &part) << "at " << point.x << ", " << point.y << " the mouse finds "
+                                                    << (core->objectHit ? core->objectHit->name : "nothing");
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothCars, EachCar, testing::ValuesIn(kCarNames));
