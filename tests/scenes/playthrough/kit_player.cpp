@@ -158,7 +158,13 @@ bool KitPlayer::ClickOffWhatShows(Group group) {
         if (refused_.contains(part)) continue;
         const std::vector<Vec2> points = PointsShowing(part->Owner());
         if (points.empty()) continue;
+        const Refs<CarPart> before = RemovableOnCar();
         ClickAt(points.front());
+        for (const CarPart* other : before) {
+            if (other != part && !other->Owner().IsActive()) {
+                ADD_FAILURE() << "A click on " << part->showedname << " takes off " << other->showedname;
+            }
+        }
         if (!part->Owner().IsActive()) return true;
         refused_.insert(part);  // Something rests on it, as the tip says.
     }
@@ -166,8 +172,13 @@ bool KitPlayer::ClickOffWhatShows(Group group) {
 }
 
 bool KitPlayer::EnterViewOf(Group group) {
+    constexpr float kNotchesAcross = 5;  // Of the wheel, from the nearest orbit of the car to the farthest.
+    if (group == Group::BodyPart) {
+        Scroll(-kNotchesAcross);  // Back from any close-up, and out, to take in the whole car.
+        return true;
+    }
     if (Orbit().camtype != CamType::BodyCam) Scroll(-1);
-    if (group == Group::BodyPart) return true;
+    Scroll(kNotchesAcross);  // In, to make out the smaller parts.
     for (const float pitch : {30.f, 60.f, 10.f}) {
         for (float yaw = 0; yaw < 360; yaw += 60) {
             TurnCameraTo(yaw, pitch);

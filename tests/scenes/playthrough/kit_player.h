@@ -44,7 +44,8 @@ public:
     // The car
 
     /// Takes every removable part of the group off by clicking it where it shows, from the views and angles where a
-    /// player finds it. Fails the test with what is left when nothing more can be clicked off.
+    /// player finds it. Fails the test when a click takes off another part than the one clicked, and with what is
+    /// left when nothing more can be clicked off.
     void StripGroup(Ostrel::CarPart::PartType group);
     /// Clicks the car's rows of the garage list until every part is back on. Fails the test with what is left.
     void Rebuild();
