@@ -12,20 +12,6 @@ using CamType = CamControl::CamType;
 
 namespace {
 
-/// How far along the ray it enters the box, if it does before `reach`.
-bool Meets(const Ray& ray, const Bounds& box, float reach) {
-    float enter = 0, leave = reach;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float inverse = 1 / ray.direction[axis];
-        float near = (box.min[axis] - ray.origin[axis]) * inverse, far = (box.max[axis] - ray.origin[axis]) * inverse;
-        if (near > far) std::swap(near, far);
-        enter = std::max(enter, near);
-        leave = std::min(leave, far);
-        if (enter > leave) return false;
-    }
-    return true;
-}
-
 /// Whether a press there would be taken by a control of the screens rather than reach the car.
 bool IsUnderControl(Vec2 screenPoint) {
     const Gui& gui = The<Gui>();
@@ -46,7 +32,7 @@ const Object* KitPlayer::DrawnAt(Vec2 screenPoint) const {
     float reach = std::numeric_limits<float>::infinity();
     for (const MeshView* view : core_.Car->GetAllBelow<MeshView>()) {
         if (!view->IsEnabled() || !view->mesh || !eye.Shows(view->Owner())) continue;
-        if (!Meets(ray, view->WorldBounds(), reach)) continue;
+        if (!EntryInto(view->WorldBounds(), ray, reach)) continue;
         const Mat4 toLocal = glm::inverse(view->Owner().Matrix());
         const Ray local{Vec3(toLocal * Vec4(ray.origin, 1)), Vec3(toLocal * Vec4(ray.direction, 0))};
         if (const auto met = view->mesh->FirstHit(local, reach)) {
@@ -73,7 +59,7 @@ std::vector<Vec2> KitPlayer::PointsShowing(const Object& part, const std::functi
     const Vec2 screen(ScreenSize());
     std::vector<Vec2> showing;
     const std::size_t step = std::max<std::size_t>(1, middles.size() / kTried);
-    // From the middle of the list outward, so that a single point is not on the part's rim.
+    // Halfway along the triangles first, as the ends of a model are often its rim.
     for (std::size_t tried = 0; tried < middles.size(); tried += step) {
         const std::size_t index = (middles.size() / 2 + tried) % middles.size();
         const Vec3 point = Eye().ToScreen(part.PointToWorld(middles[index]));
@@ -87,15 +73,15 @@ std::vector<Vec2> KitPlayer::PointsShowing(const Object& part, const std::functi
 }
 
 void KitPlayer::TurnCameraTo(float yaw, float pitch) const {
-    constexpr float kDegreesPerPixel = Input::kAxisPerPixel * 4;  // At the orbit's mouse speed.
-    constexpr int kLongestDrag = 600;                             // frames
+    constexpr int kLongestDrag = 600;  // frames
+    const float degreesPerPixel = Input::kAxisPerPixel * Orbit().MouseSpeed;
     Input& input = The<Input>();
     input.SetKey(Key::MouseRight, true);
     for (int frame = 0; frame < kLongestDrag; ++frame) {
         const float turn = Wrapped(yaw - Orbit().rotX), lift = pitch - Orbit().rotY;
         if (std::abs(turn) < 0.5f && std::abs(lift) < 0.5f) break;
         // Half the way at a time: a frame may read the same motion in two physics steps.
-        const Vec2 pixels = glm::clamp(Vec2(turn, -lift) / (2 * kDegreesPerPixel), -60.f, 60.f);
+        const Vec2 pixels = glm::clamp(Vec2(turn, -lift) / (2 * degreesPerPixel), -60.f, 60.f);
         input.MoveMouseBy(pixels);
         RunFrames();
     }
