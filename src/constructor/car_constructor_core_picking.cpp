@@ -49,7 +49,8 @@ void CarConstructorCore::RayCasting() {
     const Input& input = The<Input>();
     if (!objectHit) SetCursor(nullptr);
 
-    hit = CastRay(camera->RayThrough(input.MousePosition())).value_or(RayHit{});
+    // What the mouse is over is what it shows there, not the hull that a part is found by.
+    hit = CastRayAtDrawn(camera->RayThrough(input.MousePosition())).value_or(RayHit{});
     Hover(hit.object);
     if (!objectHit) return;
     CarPart* part = PartOf(objectHit);

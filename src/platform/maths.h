@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
+#include <optional>
 
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
@@ -69,6 +70,9 @@ struct Ray {
 
     Vec3 At(float distance) const { return origin + direction * distance; }
 };
+
+/// How far along the ray it enters the box, or 0 if it starts inside; none if it misses the box within `reach`.
+std::optional<float> EntryInto(const Bounds& box, const Ray& ray, float reach);
 
 constexpr float Clamp01(float value) { return std::clamp(value, 0.f, 1.f); }
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <glm/gtc/type_precision.hpp>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/maths.h"
@@ -34,6 +36,9 @@ struct Mesh {
     Bounds bounds;
 
     std::size_t TriangleCount() const;
+    /// How far along `ray` it first meets a triangle, from either side, in lengths of `ray.direction`, which need not
+    /// be 1 long; none if it meets none within `reach`. Also gives that triangle's normal, toward the ray's origin.
+    std::optional<std::pair<float, Vec3>> FirstHit(const Ray& ray, float reach) const;
 };
 
 /// A finished mesh never changes, so renderers and colliders share it freely.

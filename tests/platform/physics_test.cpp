@@ -1,4 +1,5 @@
 #include "support/physics_test.h"
+#include "platform/rendering.h"
 
 namespace {
 
@@ -85,6 +86,41 @@ TEST_F(Physics, RaysSeeTheVeryColliderAsItIsNow) {
     EXPECT_TRUE(CastRay(look));
     car.SetActive(false);
     EXPECT_FALSE(CastRay(look));
+}
+
+TEST_F(Physics, RaysAtWhatIsDrawnMeetTheMeshNotItsHull) {
+    // A bracket of two plates, seen from the side: an L whose hull also fills the corner between its arms.
+    const auto quad = [](Vec3 a, Vec3 b, Vec3 c, Vec3 d) { return std::vector{a, b, c, a, c, d}; };
+    std::vector<Vec3> corners = quad({-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f});
+    std::ranges::copy(quad({-0.5f, 0, -0.5f}, {-0.5f, 1, -0.5f}, {-0.5f, 1, 0.5f}, {-0.5f, 0, 0.5f}),
+                      std::back_inserter(corners));
+    Object& bracket = Crate(Vec3(0.01f), {0, 1, 0}).Owner();
+    Object& drawn = NewObject("Bracket", &bracket, {0, -0.5f, 0});
+    drawn.Add<MeshView>(MeshOf(corners));
+    drawn.Add<ColliderMesh>();
+    drawn.SetLocalScale(Vec3(2));
+    bracket.Get<RigidBody>()->kinematic = true;
+    // A nut in the corner, covered by the hull alone.
+    Object& nut = Block(Vec3(0.1f), {-0.5f, 0.8f, 0});
+    RunFrames();
+    const Ray fromTheRight{Above({3, 0.8f, 0}), -kRight};
+
+    ASSERT_TRUE(CastRay(fromTheRight));
+    EXPECT_EQ(CastRay(fromTheRight)->object.Get(), &drawn) << "the hull covers the nut";
+    const auto seen = CastRayAtDrawn(fromTheRight);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->object.Get(), &nut);
+    EXPECT_NEAR(seen->distance, 3.45f, 1e-4f);
+
+    const auto upright = CastRayAtDrawn({Above({3, 1.6f, 0}), -kRight});
+    ASSERT_TRUE(upright);
+    EXPECT_EQ(upright->object.Get(), &drawn);
+    EXPECT_NEAR(upright->distance, 4, 1e-4f) << "the upright stands at x = -1 at twice its size";
+    EXPECT_THAT(upright->normal, IsNear(kRight, 1e-4f));
+    EXPECT_FALSE(CastRayAtDrawn({Above({3, 1.6f, 0}), -kRight}, 3.9f));
+
+    drawn.Get<MeshView>()->SetEnabled(false);
+    EXPECT_FALSE(CastRayAtDrawn({Above({3, 1.6f, 0}), -kRight})) << "nothing is drawn there";
 }
 
 TEST_F(Physics, RaysSkipWhatTheyStartInside) {

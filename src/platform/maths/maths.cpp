@@ -22,6 +22,23 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
     return {centre - reach, centre + reach};
 }
 
+std::optional<float> EntryInto(const Bounds& box, const Ray& ray, float reach) {
+    float enters = 0, leaves = reach;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float towards = ray.direction[axis], from = ray.origin[axis];
+        if (towards == 0) {
+            if (from < box.min[axis] || from > box.max[axis]) return std::nullopt;
+            continue;
+        }
+        float near = (box.min[axis] - from) / towards, far = (box.max[axis] - from) / towards;
+        if (near > far) std::swap(near, far);
+        enters = std::max(enters, near);
+        leaves = std::min(leaves, far);
+        if (enters > leaves) return std::nullopt;
+    }
+    return enters;
+}
+
 Colour Blend(const Colour& from, const Colour& to, float share) {
     return {Blend(from.r, to.r, share), Blend(from.g, to.g, share), Blend(from.b, to.b, share),
             Blend(from.a, to.a, share)};

@@ -145,6 +145,16 @@ std::vector<PlacedShape*> Colliders::Within(const Bounds& region, Kinds kinds) {
     return found;
 }
 
+namespace {
+
+RayHit HitOf(const Ray& ray, const PlacedShape& shape, const Geometry::Hit& hit) {
+    const auto distance = static_cast<float>(hit.distance);
+    return RayHit{shape.collider, shape.collider->Owner(), ray.origin + glm::normalize(ray.direction) * distance,
+                  FromBullet(shape.pose.getBasis() * hit.normal), distance};
+}
+
+}  // namespace
+
 std::optional<RayHit> Colliders::Cast(const Ray& ray, float reach, Kinds kinds,
                                       const std::function<bool(const PlacedShape&)>& counts) {
     if (!(reach > 0) || !(glm::length(ray.direction) > 0)) return std::nullopt;
@@ -165,8 +175,34 @@ std::optional<RayHit> Colliders::Cast(const Ray& ray, float reach, Kinds kinds,
     if (kinds != Kinds::Triggers) btDbvt::rayTest(solids_.m_root, origin, origin + direction * length, visitor);
     if (kinds != Kinds::Solids) btDbvt::rayTest(triggers_.m_root, origin, origin + direction * length, visitor);
     if (!nearest) return std::nullopt;
-    return RayHit{nearest->collider, nearest->collider->Owner(), FromBullet(origin + direction * best.distance),
-                  FromBullet(nearest->pose.getBasis() * best.normal), static_cast<float>(best.distance)};
+    return HitOf(ray, *nearest, best);
+}
+
+std::vector<std::pair<float, const PlacedShape*>> Colliders::Crossing(
+    const Ray& ray, float reach, Kinds kinds, const std::function<bool(const PlacedShape&)>& counts) {
+    std::vector<std::pair<float, const PlacedShape*>> crossed;
+    if (!(reach > 0) || !(glm::length(ray.direction) > 0)) return crossed;
+    CatchUp();
+    const float length = std::min(reach, kLongestRay);
+    const Vec3 direction = glm::normalize(ray.direction);
+    LeafVisitor visitor([&](const PlacedShape& shape) {
+        const std::optional<float> enters = EntryInto(shape.bounds, {ray.origin, direction}, length);
+        if (enters && counts(shape)) crossed.emplace_back(*enters, &shape);
+    });
+    const btVector3 from = ToBullet(ray.origin), to = ToBullet(ray.origin + direction * length);
+    if (kinds != Kinds::Triggers) btDbvt::rayTest(solids_.m_root, from, to, visitor);
+    if (kinds != Kinds::Solids) btDbvt::rayTest(triggers_.m_root, from, to, visitor);
+    std::ranges::sort(crossed, {}, [](const auto& entry) { return std::pair(entry.first, entry.second->serial); });
+    return crossed;
+}
+
+std::optional<RayHit> Colliders::CastAt(const PlacedShape& shape, const Ray& ray, float reach) {
+    if (!shape.geometry) return std::nullopt;
+    const btVector3 origin = ToBullet(ray.origin), direction = ToBullet(ray.direction).normalized();
+    const auto hit = shape.geometry->Cast(shape.pose.invXform(origin), direction * shape.pose.getBasis(),
+                                          std::min(reach, kLongestRay));
+    if (!hit) return std::nullopt;
+    return HitOf(ray, shape, *hit);
 }
 
 std::shared_ptr<Geometry> Colliders::GeometryOf(const MeshPtr& mesh, ColliderMesh::Fit fit) {

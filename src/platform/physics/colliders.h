@@ -57,6 +57,12 @@ public:
     std::vector<PlacedShape*> Within(const Bounds& region, Kinds kinds);
     std::optional<RayHit> Cast(const Ray& ray, float reach, Kinds kinds,
                                const std::function<bool(const PlacedShape&)>& counts);
+    /// The shapes that `counts` accepts whose bounds the ray crosses within `reach`, with how far along the ray it
+    /// enters those, nearest first.
+    std::vector<std::pair<float, const PlacedShape*>> Crossing(const Ray& ray, float reach, Kinds kinds,
+                                                               const std::function<bool(const PlacedShape&)>& counts);
+    /// Where the ray meets that one shape.
+    static std::optional<RayHit> CastAt(const PlacedShape& shape, const Ray& ray, float reach);
 
     /// Shared by all colliders of that mesh.
     std::shared_ptr<Geometry> GeometryOf(const MeshPtr& mesh, ColliderMesh::Fit fit);

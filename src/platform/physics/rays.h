@@ -21,5 +21,10 @@ struct RayHit {
 /// Triggers are hit too; a collider that the ray starts inside is not.
 std::optional<RayHit> CastRay(const Ray& ray, float reach = kUnlimitedReach, LayerMask layers = kRayLayers);
 
+/// The same, as far as what is drawn goes: a collider whose object shows a mesh counts only where the ray meets the
+/// mesh's triangles, which its hull or box may reach beyond or fall short of, and not at all while the mesh is hidden.
+/// Costs a search of the triangles of each such collider whose bounds the ray enters before the nearest hit.
+std::optional<RayHit> CastRayAtDrawn(const Ray& ray, float reach = kUnlimitedReach, LayerMask layers = kRayLayers);
+
 /// The same among the solid colliders, on any layer, that `counts` accepts. Walkers and what they carry never count.
 std::optional<RayHit> CastRayAtSolids(const Ray& ray, float reach, const std::function<bool(const Collider&)>& counts);

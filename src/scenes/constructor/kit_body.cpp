@@ -61,7 +61,8 @@ void SetHinge(CarPart& part, const Bodywork::Hinge& hinge) {
     part.openable = true;
 }
 
-/// Can be painted, cannot be taken off, and is found by boxes that outlast the race.
+/// Can be painted and cannot be taken off. The mouse finds it by its own triangles within a box around all of it,
+/// which outlasts the race.
 void AddShell(KitAssembly& car) {
     const Bodywork::Model model = car.design.body;
     const Bodywork::Piece shell = Bodywork::Make(model, Part::Shell);
@@ -71,7 +72,7 @@ void AddShell(KitAssembly& car) {
     part.bodyparttype = Kind::CarBody;
     part.unMountable = false;
     part.paintable = true;
-    for (const Bounds& box : Bodywork::ShellBoxes(model)) part.Owner().Add<ColliderBox>(box).SetTrigger(true);
+    part.Owner().Add<ColliderBox>(part.Owner().Get<MeshView>()->mesh->bounds).SetTrigger(true);
     car.keeper.Body.CarBody = part.Owner();
 }
 
