@@ -135,7 +135,8 @@ void CarConstructorCore::DrawGarage() {
     CustomBoxStyle1->text.size = kHoverSize;
     if (const CarPart* hovered = PartOf(objectHit)) {
         const auto letters = static_cast<float>(hovered->showedname.size());
-        gui.Box({gui.Mouse().x + 30, gui.Mouse().y, 8 * letters, 20}, hovered->showedname);
+        // Drawn as a box, but a label to the mouse: the name that follows it must not hide the part it names.
+        gui.Label({gui.Mouse().x + 30, gui.Mouse().y, 8 * letters, 20}, hovered->showedname, gui.skin.box);
     }
     if (ClickAction == kPaintMode) DrawPaints();
     BodyShow = gui.Toggle({30, 15, 50, 50}, BodyShow, BodyIcon);

@@ -67,7 +67,9 @@ public:
     Vec2 Mouse() const { return mouse_; }
     /// Whether the mouse is on a control, box or picture of the last paint pass: on something that hides what lies
     /// behind it. Bare text hides nothing.
-    bool IsMouseOnGui() const { return IsMouseOnShown(false); }
+    bool IsMouseOnGui() const { return HidesBehind(mouse_, false); }
+    /// Whether that point, in GUI units from the top left, lies on a control, box or picture of the last paint pass.
+    bool HidesWhatLiesAt(Vec2 point) const { return HidesBehind(point, false); }
 
     // Boxes, labels and pictures take no clicks.
 
@@ -112,7 +114,7 @@ private:
     void RunPass(Pass pass);
 
     Rect OnScreen(Rect area) const { return {area.x + origin_.x, area.y + origin_.y, area.width, area.height}; }
-    bool IsMouseOnShown(bool controlsOnly) const;
+    bool HidesBehind(Vec2 point, bool controlsOnly) const;
     bool IsUnderMouse(Rect area) const;
     bool IsHeld(Rect area) const;
     bool TakeClick(Rect area);

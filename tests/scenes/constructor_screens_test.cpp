@@ -166,7 +166,7 @@ protected:
                 const Vec3 point =
                     object.PointToWorld(Blend(mesh.bounds.Centre(), mesh.vertices[index].position, 0.8f));
                 const Vec2 screen(camera.ToScreen(point));
-                const auto hit = CastRay(camera.RayThrough(screen));
+                const auto hit = CastRayAtDrawn(camera.RayThrough(screen));
                 if (hit && hit->object.Get() == &object) return screen;
             }
         }

@@ -48,15 +48,15 @@ void Gui::RouteInput() {
 
     events_.push_back(Pass::Press);
     // The game reads the mouse before the passes run, so go by where the controls were last frame.
-    if (IsMouseOnShown(true)) input.Withhold(Key::MouseLeft);
+    if (HidesBehind(mouse_, true)) input.Withhold(Key::MouseLeft);
 }
 
-bool Gui::IsMouseOnShown(bool controlsOnly) const {
+bool Gui::HidesBehind(Vec2 point, bool controlsOnly) const {
     return std::ranges::any_of(shown_, [&](const GuiItem& item) {
         const bool control = item.kind == GuiItem::Kind::Button || item.kind == GuiItem::Kind::ScrollBar;
         const bool solid =
             item.kind == GuiItem::Kind::Picture || (item.kind == GuiItem::Kind::Box && item.style.background.a > 0);
-        return (control || (solid && !controlsOnly)) && item.area.Contains(mouse_) && item.clip.Contains(mouse_);
+        return (control || (solid && !controlsOnly)) && item.area.Contains(point) && item.clip.Contains(point);
     });
 }
 

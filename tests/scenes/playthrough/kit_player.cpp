@@ -12,13 +12,11 @@ using CamType = CamControl::CamType;
 
 namespace {
 
-/// Whether a press there would be taken by a control of the screens rather than reach the car.
-bool IsUnderControl(Vec2 screenPoint) {
+/// Whether the screens cover that point, so that the mouse there reaches no part of the car.
+bool IsUnderScreens(Vec2 screenPoint) {
     const Gui& gui = The<Gui>();
     const Vec2 inGui = Vec2(screenPoint.x, ScreenSize().y - screenPoint.y) / gui.Scale();
-    return std::ranges::any_of(gui.Shown(), [&](const GuiItem& item) {
-        return item.kind == GuiItem::Kind::Button && item.area.Contains(inGui);
-    });
+    return gui.HidesWhatLiesAt(inGui);
 }
 
 float Wrapped(float degrees) { return std::remainder(degrees, 360.f); }
@@ -65,7 +63,7 @@ std::vector<Vec2> KitPlayer::PointsShowing(const Object& part, const std::functi
         const Vec3 point = Eye().ToScreen(part.PointToWorld(middles[index]));
         const Vec2 pixel(point);
         if (point.z <= 0 || pixel.x < 1 || pixel.y < 1 || pixel.x > screen.x - 1 || pixel.y > screen.y - 1) continue;
-        if (IsUnderControl(pixel) || DrawnAt(pixel) != &part) continue;
+        if (IsUnderScreens(pixel) || DrawnAt(pixel) != &part) continue;
         showing.push_back(pixel);
         if (showing.size() >= count) break;
     }
