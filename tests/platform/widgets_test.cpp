@@ -170,6 +170,54 @@ TEST_F(Widgets, TogglesOfAGroupExcludeEachOtherAndSlidersFollowTheFinger) {
     EXPECT_EQ(slider.Value(), 4);
 }
 
+TEST_F(Widgets, ASliderHandleDragsFromAnyPointOfItAtEitherEnd) {
+    // The handle hangs half over each end of the track, as on the settings screen.
+    Slider& slider = Square({500, 100}).Add<Slider>();
+    slider.most = 4;
+    slider.handle = NewWidget("Handle", slider.Owner(), CentredOn(Anchor::kLeft, {0, 0}, {32, 32})).Get<Widget>();
+    struct Case {
+        float start, pressX, dragX, dragged;
+        bool byMouse;
+    };
+    for (const auto& [start, pressX, dragX, dragged, byMouse] : {
+             Case{0, 437, 462, 1, false},  // outer half at the low end: handle middle 450, track 450..550
+             Case{4, 563, 538, 3, false},  // outer half at the high end
+             Case{0, 440, 465, 1, true},
+             Case{4, 560, 535, 3, true},
+             Case{0, 460, 485, 1, false},  // inner half: taken where it is, not jumped to the finger
+             Case{4, 545, 495, 2, true},
+         }) {
+        SCOPED_TRACE(testing::Message() << "from " << start << " pressed at " << pressX);
+        slider.SetValue(start);
+        if (byMouse) {
+            input.PlaceMouse({pressX, 100});
+            input.SetKey(Key::MouseLeft, true);
+            RunFrames();
+        } else {
+            MoveFinger(0, {pressX, 100});
+        }
+        EXPECT_FLOAT_EQ(slider.Value(), start) << "a press on the handle moves nothing";
+        if (byMouse) {
+            input.PlaceMouse({dragX, 100});
+            RunFrames();
+            input.SetKey(Key::MouseLeft, false);
+        } else {
+            MoveFinger(0, {dragX, 100});
+            input.LiftFinger(0);
+        }
+        RunFrames();
+        EXPECT_FLOAT_EQ(slider.Value(), dragged);
+    }
+
+    // Beyond the handle the slider takes nothing.
+    slider.SetValue(4);
+    MoveFinger(0, {570, 100});
+    MoveFinger(0, {480, 100});
+    input.LiftFinger(0);
+    RunFrames();
+    EXPECT_EQ(slider.Value(), 4);
+}
+
 TEST_F(Widgets, AListScrollsWithinItsContentAndADragClicksNothing) {
     Object& view = NewWidget("List", canvas, Pinned(Anchor::kBottomLeft, {0, 300}, {200, 200}));
     Object& content = NewWidget("Content", view, Across(0, 0));
