@@ -281,6 +281,30 @@ TEST_F(Widgets, AreDrawnWithTheirFillTurnOpacityAndClipping) {
     }
 }
 
+TEST_F(Widgets, TextOnThePictureLiesOnAPlateOfItsOwnSizeAtEverySize) {
+    NewWidget("Ground", canvas).Add<Image>(Sprite{}, Colour{1, 1, 1});
+    const TextStyle style{20, {1, 1, 1}, true};
+    const Vec2 middle{400, 300};
+    NewWidget("Caption", canvas, CentredOn(Anchor::kBottomLeft, middle, {300, 40}))
+        .Add<Label>("+100 $", style)
+        .shadowed = true;
+    const float halfWidth = MeasureText("+100 $", style).x / 2;
+    for (const Int2 screen : {Int2{800, 480}, Int2{1280, 720}, Int2{2340, 1080}}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        world->SetScreenSize(screen);
+        RunFrames();
+        const Texture picture = The<Window>().Snapshot();
+        const auto redAt = [&](Vec2 point) {
+            const Int2 pixel(glm::round(point * CanvasScale()));
+            return picture.At(pixel.x, picture.height - 1 - pixel.y).r;
+        };
+        for (const float side : {-1.f, 1.f}) {
+            EXPECT_LT(redAt(middle + Vec2(side * (halfWidth + 4), 0)), 160) << "beside the text";
+            EXPECT_EQ(redAt(middle + Vec2(side * (halfWidth + 30), 0)), 255) << "well away from it";
+        }
+    }
+}
+
 TEST_F(Widgets, TheSoftwareCursorHangsFromTheMouseUnlessTheMouseIsCaptured) {
     input.cursor = Finish(Texture(16, 16, {0, 1, 0}));
     input.PlaceMouse({400, 300});
