@@ -78,7 +78,8 @@ TEST_F(Widgets, AClickGoesToTheTopmostWidgetAndNotToTheGame) {
 }
 
 TEST_F(Widgets, EachFingerKeepsTheControlItLandedOn) {
-    NewWidget("Pad", canvas).Add<LookPad>("LookX", "LookY").gain = 1;
+    // A gain of the canvas height makes each axis read the canvas units moved.
+    NewWidget("Pad", canvas).Add<LookPad>("LookX", "LookY").gain = WholeCanvas().height;
     Square({100, 100}).Add<Stick>("MoveX", "MoveY");
     Square({900, 100}).Add<ScreenButton>("Use");
     CountingButton(Square({600, 100}));

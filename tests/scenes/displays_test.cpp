@@ -72,6 +72,37 @@ TEST_F(Displays, TouchButtonsOfferedTogetherAreLargeAndClearOfEachOtherOnEverySc
     expectReachable(13);
 }
 
+TEST_F(Displays, ADragTurnsTheViewByItsShareOfTheScreenTheSameAtEverySize) {
+    Start(true);
+    // Fingers move by whole pixels, as on a real screen.
+    const auto turnOfADrag = [&](float shareOfHeight) {
+        const Vec2 screen = ScreenSize();
+        const Vec2 start = glm::round(screen * Vec2(0.5f, 0.6f));
+        EXPECT_TRUE(ControlAt(start) && ControlAt(start)->Owner().Get<LookPad>());
+        const float yaw = player->Owner().Angles().y;
+        The<Input>().PlaceFinger(0, start);
+        RunFrames();
+        constexpr int kSteps = 8;
+        for (int step = 1; step <= kSteps; ++step) {
+            The<Input>().PlaceFinger(0, start + glm::round(Vec2(screen.y * shareOfHeight * step / kSteps, 0)));
+            RunFrames();
+        }
+        The<Input>().LiftFinger(0);
+        RunFrames();
+        return SignedDegrees(player->Owner().Angles().y - yaw);
+    };
+    std::vector<float> turns;
+    for (const Int2 screen : {Int2{1280, 720}, Int2{800, 480}, Int2{2340, 1080}}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        world->SetScreenSize(screen);
+        const float turn = turnOfADrag(0.2f);
+        if (!turns.empty()) EXPECT_NEAR(turn, turns.front(), 0.02f * std::abs(turns.front()));
+        turns.push_back(turn);
+        EXPECT_NEAR(turnOfADrag(0.02f), turn / 10, 0.1f * std::abs(turn / 10)) << "a small drag turns little";
+    }
+    EXPECT_GT(std::abs(turns.front()), 10);
+}
+
 TEST_F(Displays, TheMouseTurnsTheViewUnlessTabAWindowOrTheCloseUpFreesIt) {
     Start(false);
     const std::pair<std::function<void()>, std::function<void()>> reasons[] = {
