@@ -2,6 +2,7 @@
 
 #include "interface/interface_system.h"
 #include "platform/localisation.h"
+#include "platform/rendering.h"
 #include "platform/ui.h"
 #include "player/player_look.h"
 #include "player/player_radar.h"
@@ -101,6 +102,25 @@ TEST_F(Displays, ADragTurnsTheViewByItsShareOfTheScreenTheSameAtEverySize) {
         EXPECT_NEAR(turnOfADrag(0.02f), turn / 10, 0.1f * std::abs(turn / 10)) << "a small drag turns little";
     }
     EXPECT_GT(std::abs(turns.front()), 10);
+}
+
+TEST_F(Displays, TheCrouchButtonShowsWhetherCrouchingIsOn) {
+    Start(true);
+    Object& button = *FindShownWidget("SitDown");
+    const auto looks = [&] {
+        return std::pair(button.Get<Image>()->colour, button.Children()[0]->Get<Image>()->colour);
+    };
+    const auto standing = looks();
+    const float eye = player->playerCamera->Owner().Position().y;
+    TouchWidget(button);
+    RunSeconds(1);
+    EXPECT_LT(player->playerCamera->Owner().Position().y, eye - 0.5f);
+    EXPECT_NE(looks().first, standing.first);
+    EXPECT_NE(looks().second, standing.second);
+    TouchWidget(button);
+    RunSeconds(1);
+    EXPECT_NEAR(player->playerCamera->Owner().Position().y, eye, 0.01f);
+    EXPECT_EQ(looks(), standing);
 }
 
 TEST_F(Displays, TheMouseTurnsTheViewUnlessTabAWindowOrTheCloseUpFreesIt) {
