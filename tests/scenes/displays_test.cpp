@@ -123,6 +123,44 @@ TEST_F(Displays, TheCrouchButtonShowsWhetherCrouchingIsOn) {
     EXPECT_EQ(looks(), standing);
 }
 
+TEST_F(Displays, OneWindowIsOpenAtATimeHoweverQuicklyKeysFollowEachOther) {
+    Start(false);
+    const char* const kWindows[] = {"How to build your car", "Map", "Watch to the end for your reward"};
+    const auto open = [&] {
+        std::vector<std::string> names;
+        for (const char* name : kWindows) {
+            if (FindShownWidget(name)) names.emplace_back(name);
+        }
+        return names;
+    };
+    const auto pressTogether = [](std::initializer_list<Key> keys) {
+        for (const Key key : keys) The<Input>().SetKey(key, true);
+        RunFrames();
+        for (const Key key : keys) The<Input>().SetKey(key, false);
+        RunFrames(3);
+    };
+    const auto closeAll = [&] {
+        for (int i = 0; i < 3 && !open().empty(); ++i) TapKey(Key::Escape);
+        RunFrames(2);
+        ASSERT_THAT(open(), testing::IsEmpty());
+    };
+
+    TapKey(Key::F1);
+    TapKey(Key::Q);
+    RunFrames(2);
+    EXPECT_THAT(open(), testing::ElementsAre("Map")) << "the newest window takes the place of the other";
+    TapKey(Key::H);
+    RunFrames(2);
+    EXPECT_THAT(open(), testing::ElementsAre("Watch to the end for your reward"));
+    closeAll();
+
+    for (const auto keys : {std::initializer_list<Key>{Key::F1, Key::H}, {Key::H, Key::F1}, {Key::F1, Key::Q}}) {
+        pressTogether(keys);
+        EXPECT_THAT(open(), testing::SizeIs(1));
+        closeAll();
+    }
+}
+
 TEST_F(Displays, TheMouseTurnsTheViewUnlessTabAWindowOrTheCloseUpFreesIt) {
     Start(false);
     const std::pair<std::function<void()>, std::function<void()>> reasons[] = {
