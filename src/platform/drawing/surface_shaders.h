@@ -135,7 +135,7 @@ float Unshaded(Light light) {
     float share = .25 * (texture(shadows, at + a) + texture(shadows, at - a) +
                          texture(shadows, at + b) + texture(shadows, at - b));
 #endif
-    if (light.aside > 0.) {
+    if (light.aside > 0. && share < 1.) {
         vec4 asideAt = vec4(light.asideInMap.xy, light.layer, light.asideInMap.z);
         share = max(share, light.aside * texture(shadows, asideAt));
     }
