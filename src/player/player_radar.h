@@ -63,6 +63,8 @@ public:
     Ref<Object> carMainCamera, carCinematicCamera, carFixedCamera;
 
     DetailData* TakenDetail() const;
+    /// Crouching was switched on, whether or not the body has got all the way down.
+    bool IsCrouching() const { return sit; }
     /// The held tool, or the dragged trailer.
     Object* TakenInstruments() const { return takenInstrument; }
     Object* TakenCargo() const { return takenCargo; }

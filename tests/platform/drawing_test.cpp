@@ -1,5 +1,8 @@
 // The real renderer, off screen, judged by single pixels.
 
+#include <map>
+#include <tuple>
+
 #include "platform/rendering.h"
 #include "platform/ui.h"
 #include "platform/window.h"
@@ -85,6 +88,35 @@ TEST_F(Picture, RoomIsBrightUnderItsRoofAndHasShadowsOfItsOwn) {
 
     Lay(Tile(1, kRed), {2, 5, 0});
     EXPECT_LT(BrightnessAt({2, 0, 0}), lamplit - 20);
+}
+
+TEST_F(Picture, WallsInARoomAreShadedByWhatOverhangsThemAndNotByALipAboveThem) {
+    NewObject("Room", nullptr, {0, 2, 0}).Add<Room>().size = {12, 4, 12};
+    camera.Owner().SetPosition({0, 1, 4});
+    camera.Owner().SetLocalAngles({0, 180, 0});
+    // Two walls that face the camera: the left one comes under a lip that stands out 5 cm, the right one under a
+    // deep shelf.
+    for (const float x : {-1.f, 1.f}) NewObject("Wall", nullptr, {x, 1, 0}, {90, 0, 0}).Add<MeshView>(Tile(1, kGrey));
+    constexpr std::array kSettings{Shadows::Low, Shadows::Medium};
+    constexpr std::array kHeights{1.3f, 0.9f, 0.6f};
+    std::map<std::tuple<Shadows, float, float>, int> bare;
+    for (const Shadows shadows : kSettings) {
+        The<Graphics>().shadows = shadows;
+        for (const float height : kHeights) {
+            for (const float x : {-1.f, 1.f}) bare[{shadows, x, height}] = BrightnessAt({x, height, 0});
+        }
+    }
+
+    Lay(Tile(0.2f, kRed), {-1, 1.55f, -0.05f});
+    Lay(Tile(1, kRed), {1, 1.7f, 0.3f});
+    for (const Shadows shadows : kSettings) {
+        The<Graphics>().shadows = shadows;
+        for (const float height : kHeights) {
+            SCOPED_TRACE(testing::Message() << "shadows " << static_cast<int>(shadows) << ", at " << height << " m");
+            EXPECT_NEAR(BrightnessAt({-1, height, 0}), (bare[{shadows, -1, height}]), 3);
+            EXPECT_LT(BrightnessAt({1, height, 0}), (bare[{shadows, 1, height}] - 20));
+        }
+    }
 }
 
 TEST_F(Picture, CoatCoversByPaintWeightAndTakesDecalAndEmission) {

@@ -78,7 +78,8 @@ TEST_F(Widgets, AClickGoesToTheTopmostWidgetAndNotToTheGame) {
 }
 
 TEST_F(Widgets, EachFingerKeepsTheControlItLandedOn) {
-    NewWidget("Pad", canvas).Add<LookPad>("LookX", "LookY").gain = 1;
+    // A gain of the canvas height makes each axis read the canvas units moved.
+    NewWidget("Pad", canvas).Add<LookPad>("LookX", "LookY").gain = WholeCanvas().height;
     Square({100, 100}).Add<Stick>("MoveX", "MoveY");
     Square({900, 100}).Add<ScreenButton>("Use");
     CountingButton(Square({600, 100}));
@@ -170,6 +171,54 @@ TEST_F(Widgets, TogglesOfAGroupExcludeEachOtherAndSlidersFollowTheFinger) {
     EXPECT_EQ(slider.Value(), 4);
 }
 
+TEST_F(Widgets, ASliderHandleDragsFromAnyPointOfItAtEitherEnd) {
+    // The handle hangs half over each end of the track, as on the settings screen.
+    Slider& slider = Square({500, 100}).Add<Slider>();
+    slider.most = 4;
+    slider.handle = NewWidget("Handle", slider.Owner(), CentredOn(Anchor::kLeft, {0, 0}, {32, 32})).Get<Widget>();
+    struct Case {
+        float start, pressX, dragX, dragged;
+        bool byMouse;
+    };
+    for (const auto& [start, pressX, dragX, dragged, byMouse] : {
+             Case{0, 437, 462, 1, false},  // outer half at the low end: handle middle 450, track 450..550
+             Case{4, 563, 538, 3, false},  // outer half at the high end
+             Case{0, 440, 465, 1, true},
+             Case{4, 560, 535, 3, true},
+             Case{0, 460, 485, 1, false},  // inner half: taken where it is, not jumped to the finger
+             Case{4, 545, 495, 2, true},
+         }) {
+        SCOPED_TRACE(testing::Message() << "from " << start << " pressed at " << pressX);
+        slider.SetValue(start);
+        if (byMouse) {
+            input.PlaceMouse({pressX, 100});
+            input.SetKey(Key::MouseLeft, true);
+            RunFrames();
+        } else {
+            MoveFinger(0, {pressX, 100});
+        }
+        EXPECT_FLOAT_EQ(slider.Value(), start) << "a press on the handle moves nothing";
+        if (byMouse) {
+            input.PlaceMouse({dragX, 100});
+            RunFrames();
+            input.SetKey(Key::MouseLeft, false);
+        } else {
+            MoveFinger(0, {dragX, 100});
+            input.LiftFinger(0);
+        }
+        RunFrames();
+        EXPECT_FLOAT_EQ(slider.Value(), dragged);
+    }
+
+    // Beyond the handle the slider takes nothing.
+    slider.SetValue(4);
+    MoveFinger(0, {570, 100});
+    MoveFinger(0, {480, 100});
+    input.LiftFinger(0);
+    RunFrames();
+    EXPECT_EQ(slider.Value(), 4);
+}
+
 TEST_F(Widgets, AListScrollsWithinItsContentAndADragClicksNothing) {
     Object& view = NewWidget("List", canvas, Pinned(Anchor::kBottomLeft, {0, 300}, {200, 200}));
     Object& content = NewWidget("Content", view, Across(0, 0));
@@ -230,6 +279,30 @@ TEST_F(Widgets, AreDrawnWithTheirFillTurnOpacityAndClipping) {
                                              {{900, 100}, 255}, {{855, 145}, 0}};
     for (const auto& [point, red] : expected) {
         EXPECT_NEAR(picture.At(point.x, picture.height - point.y).r, red, 2) << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(Widgets, TextOnThePictureLiesOnAPlateOfItsOwnSizeAtEverySize) {
+    NewWidget("Ground", canvas).Add<Image>(Sprite{}, Colour{1, 1, 1});
+    const TextStyle style{20, {1, 1, 1}, true};
+    const Vec2 middle{400, 300};
+    NewWidget("Caption", canvas, CentredOn(Anchor::kBottomLeft, middle, {300, 40}))
+        .Add<Label>("+100 $", style)
+        .shadowed = true;
+    const float halfWidth = MeasureText("+100 $", style).x / 2;
+    for (const Int2 screen : {Int2{800, 480}, Int2{1280, 720}, Int2{2340, 1080}}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        world->SetScreenSize(screen);
+        RunFrames();
+        const Texture picture = The<Window>().Snapshot();
+        const auto redAt = [&](Vec2 point) {
+            const Int2 pixel(glm::round(point * CanvasScale()));
+            return picture.At(pixel.x, picture.height - 1 - pixel.y).r;
+        };
+        for (const float side : {-1.f, 1.f}) {
+            EXPECT_LT(redAt(middle + Vec2(side * (halfWidth + 4), 0)), 160) << "beside the text";
+            EXPECT_EQ(redAt(middle + Vec2(side * (halfWidth + 30), 0)), 255) << "well away from it";
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "interface/interface_system.h"
 #include "platform/files.h"
 #include "platform/localisation.h"
+#include "platform/rendering.h"
 #include "platform/ui.h"
 #include "player/player_look.h"
 #include "player/player_radar.h"
@@ -71,6 +72,94 @@ TEST_F(Displays, TouchButtonsOfferedTogetherAreLargeAndClearOfEachOtherOnEverySc
     expectReachable(16);
     ShowDrivingDisplay();
     expectReachable(13);
+}
+
+TEST_F(Displays, ADragTurnsTheViewByItsShareOfTheScreenTheSameAtEverySize) {
+    Start(true);
+    // Fingers move by whole pixels, as on a real screen.
+    const auto turnOfADrag = [&](float shareOfHeight) {
+        const Vec2 screen = ScreenSize();
+        const Vec2 start = glm::round(screen * Vec2(0.5f, 0.6f));
+        EXPECT_TRUE(ControlAt(start) && ControlAt(start)->Owner().Get<LookPad>());
+        const float yaw = player->Owner().Angles().y;
+        The<Input>().PlaceFinger(0, start);
+        RunFrames();
+        constexpr int kSteps = 8;
+        for (int step = 1; step <= kSteps; ++step) {
+            The<Input>().PlaceFinger(0, start + glm::round(Vec2(screen.y * shareOfHeight * step / kSteps, 0)));
+            RunFrames();
+        }
+        The<Input>().LiftFinger(0);
+        RunFrames();
+        return SignedDegrees(player->Owner().Angles().y - yaw);
+    };
+    std::vector<float> turns;
+    for (const Int2 screen : {Int2{1280, 720}, Int2{800, 480}, Int2{2340, 1080}}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        world->SetScreenSize(screen);
+        const float turn = turnOfADrag(0.2f);
+        if (!turns.empty()) EXPECT_NEAR(turn, turns.front(), 0.02f * std::abs(turns.front()));
+        turns.push_back(turn);
+        EXPECT_NEAR(turnOfADrag(0.02f), turn / 10, 0.1f * std::abs(turn / 10)) << "a small drag turns little";
+    }
+    EXPECT_GT(std::abs(turns.front()), 10);
+}
+
+TEST_F(Displays, TheCrouchButtonShowsWhetherCrouchingIsOn) {
+    Start(true);
+    Object& button = *FindShownWidget("SitDown");
+    const auto looks = [&] {
+        return std::pair(button.Get<Image>()->colour, button.Children()[0]->Get<Image>()->colour);
+    };
+    const auto standing = looks();
+    const float eye = player->playerCamera->Owner().Position().y;
+    TouchWidget(button);
+    RunSeconds(1);
+    EXPECT_LT(player->playerCamera->Owner().Position().y, eye - 0.5f);
+    EXPECT_NE(looks().first, standing.first);
+    EXPECT_NE(looks().second, standing.second);
+    TouchWidget(button);
+    RunSeconds(1);
+    EXPECT_NEAR(player->playerCamera->Owner().Position().y, eye, 0.01f);
+    EXPECT_EQ(looks(), standing);
+}
+
+TEST_F(Displays, OneWindowIsOpenAtATimeHoweverQuicklyKeysFollowEachOther) {
+    Start(false);
+    const char* const kWindows[] = {"How to build your car", "Map", "Watch to the end for your reward"};
+    const auto open = [&] {
+        std::vector<std::string> names;
+        for (const char* name : kWindows) {
+            if (FindShownWidget(name)) names.emplace_back(name);
+        }
+        return names;
+    };
+    const auto pressTogether = [](std::initializer_list<Key> keys) {
+        for (const Key key : keys) The<Input>().SetKey(key, true);
+        RunFrames();
+        for (const Key key : keys) The<Input>().SetKey(key, false);
+        RunFrames(3);
+    };
+    const auto closeAll = [&] {
+        for (int i = 0; i < 3 && !open().empty(); ++i) TapKey(Key::Escape);
+        RunFrames(2);
+        ASSERT_THAT(open(), testing::IsEmpty());
+    };
+
+    TapKey(Key::F1);
+    TapKey(Key::Q);
+    RunFrames(2);
+    EXPECT_THAT(open(), testing::ElementsAre("Map")) << "the newest window takes the place of the other";
+    TapKey(Key::H);
+    RunFrames(2);
+    EXPECT_THAT(open(), testing::ElementsAre("Watch to the end for your reward"));
+    closeAll();
+
+    for (const auto keys : {std::initializer_list<Key>{Key::F1, Key::H}, {Key::H, Key::F1}, {Key::F1, Key::Q}}) {
+        pressTogether(keys);
+        EXPECT_THAT(open(), testing::SizeIs(1));
+        closeAll();
+    }
 }
 
 TEST_F(Displays, TheMouseTurnsTheViewUnlessTabAWindowOrTheCloseUpFreesIt) {

@@ -74,24 +74,41 @@ struct Light {
     vec3 toward, direct, ambient, inMap;
     vec3 above, level, below;  // what a mirror shows
     float layer;
+    vec3 asideInMap;  // a second place to look for the light, `aside` of 1 where it counts in full
+    float aside;
 };
 
+// Where a point looks for its shadow: `lift` off along its normal, and further the more the map sees it at a slant,
+// so that neither the surface itself nor, through the filter's reach, an edge a texel away shades it.
+vec3 Lifted(vec3 n, float facingMap, float lift, float slant) {
+    return place + n * (lift * (1. + slant * sqrt(max(1. - facingMap * facingMap, 0.))));
+}
+
 Light Daylight(vec3 n) {
-    vec3 inMap = (sunMap * vec4(place + n * sunTexel, 1)).xyz;
+    vec3 inMap = (sunMap * vec4(Lifted(n, dot(n, toSun), sunTexel, 1.), 1)).xyz;
     vec3 direct = sun * max(dot(n, toSun), 0.);
-    return Light(toSun, direct, mix(dayBelow, dayAbove, n.y * .5 + .5), inMap, zenith, horizon, ground, 0.);
+    vec3 ambient = mix(dayBelow, dayAbove, n.y * .5 + .5);
+    return Light(toSun, direct, ambient, inMap, zenith, horizon, ground, 0., inMap, 0.);
 }
 
 Light Lamplight(vec3 n, vec3 toWalls) {
     const vec3 toward = vec3(.36, .8, .48);
-    vec3 inMap = (lampMap * vec4(place + n * lampTexel, 1)).xyz;
+    // The lamps' map looks straight down.
+    vec3 inMap = (lampMap * vec4(Lifted(n, n.y, lampTexel, 1.2), 1)).xyz;
+    // But the lamps hang all over the ceiling and light a wall-like surface at a slant: it is also lit where the way
+    // up to them is clear a step out from it, so that a lip above it does not shade all of it below.
+    float side = length(n.xz);
+    float aside = smoothstep(.45, .75, side);
+    vec3 asideInMap = inMap;
+    if (aside > 0.) asideInMap = (lampMap * vec4(place + vec3(n.x * .3, .4 * side, n.z * .3) / side, 1)).xyz;
     // Corners are darker: a surface is dimmed by the walls beside it, though not by the one it faces away from.
     vec3 open = min(toWalls * .8 + abs(n), 1.);
     open = 1. - (1. - open) * (1. - open) * .36;
     float exposure = open.x * open.y * open.z;
     vec3 direct = lamps * (max(dot(n, toward) * .75 + .25, 0.) * exposure);
     vec3 ambient = mix(roomBelow, roomAbove, n.y * .5 + .5) * exposure;
-    return Light(toward, direct, ambient, inMap, roomAbove * .7, roomAbove * 1.7, roomBelow * .4, 1.);
+    return Light(toward, direct, ambient, inMap, roomAbove * .7, roomAbove * 1.7, roomBelow * .4, 1., asideInMap,
+                 aside);
 }
 
 Light LightHere(vec3 n) {
@@ -118,6 +135,10 @@ float Unshaded(Light light) {
     float share = .25 * (texture(shadows, at + a) + texture(shadows, at - a) +
                          texture(shadows, at + b) + texture(shadows, at - b));
 #endif
+    if (light.aside > 0. && share < 1.) {
+        vec4 asideAt = vec4(light.asideInMap.xy, light.layer, light.asideInMap.z);
+        share = max(share, light.aside * texture(shadows, asideAt));
+    }
     vec2 offCentre = abs(at.xy - .5);
     return max(share, min(max(offCentre.x, offCentre.y) * 20. - 9., 1.));
 #endif

@@ -17,6 +17,8 @@ public:
 
     /// Whether it and its children light up under the mouse, darken when pressed and pale when locked.
     virtual bool ShowsState() const { return true; }
+    /// Takes a press at this canvas point although it lies outside its rectangle, as on a part hanging over its edge.
+    virtual bool Reaches(Vec2 /*point*/) const { return false; }
 
 protected:
     Rect Area() const;

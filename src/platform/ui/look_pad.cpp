@@ -1,8 +1,10 @@
 #include "platform/ui/look_pad.h"
 
 #include "platform/input.h"
+#include "platform/ui/canvas.h"
 
 void LookPad::Report(Vec2 movement) {
-    The<ScreenControls>().SetAxis(axisX, movement.x * gain);
-    The<ScreenControls>().SetAxis(axisY, movement.y * gain);
+    const Vec2 axes = movement * (gain / WholeCanvas().height);
+    The<ScreenControls>().SetAxis(axisX, axes.x);
+    The<ScreenControls>().SetAxis(axisY, axes.y);
 }

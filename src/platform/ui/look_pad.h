@@ -10,7 +10,9 @@ public:
     LookPad(std::string rightAxis, std::string upAxis) : axisX(std::move(rightAxis)), axisY(std::move(upAxis)) {}
 
     std::string axisX, axisY;
-    float gain = 0.075f;  ///< What an axis reads for each canvas unit moved.
+    /// What an axis reads for a move across the screen's height: a drag turns by its share of the screen, so the same
+    /// gesture turns the view alike on every screen.
+    float gain = 54;
 
     bool ShowsState() const override { return false; }
 

@@ -7,9 +7,17 @@ void Slider::SetValue(float value) {
     if (changed && onChange) onChange(value);
 }
 
+bool Slider::Reaches(Vec2 point) const { return handle && handle->IsShown() && handle->CanvasRect().Contains(point); }
+
+void Slider::OnPress(Vec2 point) {
+    // A press on the handle takes it where it is; one beside it moves the handle there first.
+    grip_ = Reaches(point) ? handle->CanvasRect().Centre().x - point.x : 0;
+    OnDrag(point);
+}
+
 void Slider::OnDrag(Vec2 point) {
     const Rect area = Area();
-    if (area.width > 0) SetValue(Blend(least, most, (point.x - area.x) / area.width));
+    if (area.width > 0) SetValue(Blend(least, most, (point.x + grip_ - area.x) / area.width));
 }
 
 void Slider::ShowValue() {

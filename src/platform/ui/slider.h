@@ -19,12 +19,15 @@ public:
     void SetValue(float value);
 
     bool ShowsState() const override { return interactable; }
+    /// The handle, where it hangs over either end.
+    bool Reaches(Vec2 point) const override;
 
 private:
     void OnStart() override { ShowValue(); }
-    void OnPress(Vec2 point) override { OnDrag(point); }
+    void OnPress(Vec2 point) override;
     void OnDrag(Vec2 point) override;
     void ShowValue();
 
     float value_ = 0;
+    float grip_ = 0;  ///< From the pointer to the handle's middle, along the track, when the press took the handle.
 };

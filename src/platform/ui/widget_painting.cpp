@@ -1,5 +1,7 @@
 #include "platform/ui/widget_painting.h"
 
+#include <limits>
+
 #include "platform/ui.h"
 #include "platform/ui/widget_router.h"
 
@@ -7,6 +9,22 @@ namespace {
 
 constexpr float kHoverLight = 0.1f, kPressedLight = -0.25f, kLockedOpacity = 0.4f;
 constexpr float kTextShadowOpacity = 0.6f;
+/// Of the plate under text on the 3D picture, which keeps it readable over anything light or busy.
+constexpr float kTextPlateOpacity = 0.5f;
+
+/// Around the glyphs' ink, from a little above the capitals to a little below the baseline, in pixels.
+Rect PlateUnder(const TextLayout& layout) {
+    if (layout.glyphs.empty()) return {};
+    Vec2 least(std::numeric_limits<float>::max()), most(std::numeric_limits<float>::lowest());
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        least = glm::min(least, glyph.pen - Vec2(0, 0.74f * layout.size));
+        most = glm::max(most, glyph.pen + Vec2(layout.font->Advance(glyph.code) * layout.size, 0.2f * layout.size));
+    }
+    const Vec2 margin = Vec2(0.45f, 0.2f) * layout.size;
+    least -= margin;
+    most += margin;
+    return {least.x, least.y, most.x - least.x, most.y - least.y};
+}
 
 /// From canvas units to pixels from the top left.
 struct Projection {
@@ -86,6 +104,8 @@ private:
         style.size *= scale;
         const TextLayout layout = LayOutText(label.text, style, area);
         if (label.shadowed) {
+            const Rect plate = PlateUnder(layout);
+            painter_.Panel(plate, {0, 0, 0, kTextPlateOpacity * style.colour.a}, {.cornerRadius = plate.height / 2});
             const float reach = std::max(1.f, std::round(scale));
             for (const Vec2 way : {Vec2{0, 2}, Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, -1}}) {
                 painter_.Glyphs(layout, {0, 0, 0, kTextShadowOpacity * style.colour.a}, way * reach);

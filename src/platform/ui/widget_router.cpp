@@ -27,8 +27,10 @@ WidgetRouter::Hit HitBelow(Object& object, Rect rect, Vec2 point) {
         if (!child->IsActive() || child->Get<Canvas>()) continue;
         if (const WidgetRouter::Hit hit = HitBelow(*child, rect, point); hit.object) return hit;
     }
+    if (auto* control = object.Get<Control>(); control && control->IsRunning() && (inside || control->Reaches(point))) {
+        return {&object, control};
+    }
     if (!inside) return {};
-    if (auto* control = object.Get<Control>(); control && control->IsRunning()) return {&object, control};
     const auto* image = object.Get<Image>();
     return {image && image->blocksPointer && image->IsRunning() ? &object : nullptr};
 }

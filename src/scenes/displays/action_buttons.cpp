@@ -1,11 +1,17 @@
 #include "scenes/displays/action_buttons.h"
 
+#include "interface/live_widget.h"
+
 using namespace Theme;
 
 namespace {
 
 constexpr Vec2 kOfferLine{290, 42}, kLegendLine{250, 28};
 constexpr float kKeyWidth = 50;
+
+/// A touch button's face and what is drawn on it: light ones stand out, for the main action or a switch that is on.
+Colour TouchFace(bool light) { return light ? kAccent.WithOpacity(0.94f) : kGlass.WithOpacity(0.62f); }
+Colour TouchInk(bool light) { return light ? kDarkText : kText; }
 
 /// It grows upward.
 Object& NewList(const std::string& name, Object& display, Vec2 anchor, Vec2 offset, Vec2 line) {
@@ -26,14 +32,23 @@ void ActionButtons::Explain(const std::string& keys, const std::string& term) {
     if (!touch_) Line(legend_, {.action = {keys}, .term = term}, false).key->Owner().Get<LabelTerm>()->SetTerm(keys);
 }
 
+void ActionButtons::ShowState(const ActionWidget& widget, std::function<bool()> on) const {
+    if (!touch_) return;
+    Object& button = widget.group.Owner();
+    button.Add<LiveWidget>([face = Ref(button.Get<Image>()), icon = Ref(widget.icon), on = std::move(on)] {
+        const bool lit = on();
+        face->colour = TouchFace(lit);
+        icon->colour = TouchInk(lit);
+    });
+}
+
 ActionWidget ActionButtons::TouchButton(const ActionLook& look) {
     const bool primary = look.tone == Tone::Primary;
     const Vec2 corner = look.at.x < 0 ? Anchor::kBottomRight : Anchor::kBottomLeft;
     Object& button = NewWidget(std::string(look.action.button), display_, CentredOn(corner, look.at, Vec2(look.size)));
-    button.Add<Image>(Sprite{}, primary ? kAccent.WithOpacity(0.94f) : kGlass.WithOpacity(0.62f),
-                      PanelShape{kRound, 2, kText.WithOpacity(0.45f)});
+    button.Add<Image>(Sprite{}, TouchFace(primary), PanelShape{kRound, 2, kText.WithOpacity(0.45f)});
     button.Add<ScreenButton>(look.action.button);
-    Image& icon = Picture(button, {.from = Vec2(0.25f), .to = Vec2(0.75f)}, look.icon, primary ? kDarkText : kText);
+    Image& icon = Picture(button, {.from = Vec2(0.25f), .to = Vec2(0.75f)}, look.icon, TouchInk(primary));
     Label& caption = Caption(button, CentredOn(Anchor::kBottom, {0, -14}, {look.size + 44, 22}), look.term,
                              {kSmallSize, kText, true});
     caption.shadowed = true;

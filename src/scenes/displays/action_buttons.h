@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,8 @@ public:
     ActionWidget List(const ActionLook& look) { return touch_ ? TouchButton(look) : Line(legend_, look, false); }
     /// A line in that corner for keys that have no button. Nothing in the touch scheme.
     void Explain(const std::string& keys, const std::string& term);
+    /// For a switch, such as crouching: its touch button is lit while `on` holds.
+    void ShowState(const ActionWidget& widget, std::function<bool()> on) const;
 
 private:
     ActionWidget TouchButton(const ActionLook& look);

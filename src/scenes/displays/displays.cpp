@@ -1,4 +1,6 @@
+#include "interface/live_widget.h"
 #include "interface/pointer_switch.h"
+#include "platform/input.h"
 #include "player/player_look.h"
 #include "player/player_radar.h"
 #include "scenes/displays/loading_screen.h"
@@ -19,11 +21,35 @@ void AddPointerSwitch(const DisplayWork& work) {
     NewWidget("Free the mouse", lowest, Anchoring{}).Add<Button>([pointer] { pointer->Free(); }).key = Key::Escape;
 }
 
+/// The window opened last closes the others, and none stays open under an advert, which covers the game: so quick
+/// keys never leave two windows open. Windows are closed as their close button would, so that the shop is left.
+void KeepOneWindowOpen(const DisplayWork& work) {
+    struct Kept {
+        Ref<Object> root;
+        Ref<Button> close;
+        bool wasOpen = false;
+    };
+    std::vector<Kept> kept;
+    for (const auto& [root, close] : work.windowsWithClose) kept.push_back({root, close});
+    work.windows.Add<LiveWidget>([kept = std::move(kept)]() mutable {
+        const bool covered = The<Input>().IsCovered();
+        const Kept* newest = nullptr;
+        for (const Kept& window : kept) {
+            if (window.root->IsSwitchedOn() && !window.wasOpen) newest = &window;
+        }
+        for (Kept& window : kept) {
+            if (window.root->IsSwitchedOn() && (covered || (newest && newest != &window))) window.close->onClick();
+            window.wasOpen = window.root->IsSwitchedOn();
+        }
+    });
+}
+
 }  // namespace
 
 Window DisplayWork::AddWindow(Object& parent, const std::string& term, Vec2 size) {
     const Window window = NewWindow(parent, term, size);
     pointerWindows.emplace_back(window.root.Get<Widget>());
+    windowsWithClose.emplace_back(window.root, window.close);
     return window;
 }
 
@@ -50,5 +76,6 @@ void BuildDisplays(const DisplaySubjects& subjects) {
     BuildJobPanel(work);
     BuildEndScreens(work);
     BuildLevelLoader();
+    KeepOneWindowOpen(work);
     if (!work.touch) AddPointerSwitch(work);
 }

@@ -23,6 +23,8 @@ struct DisplayWork : DisplaySubjects {
     MenuUIGame& menu;
     /// The windows that free the mouse while they are open.
     Refs<Widget> pointerWindows;
+    /// Of each window: its root and its close button. One of them is open at a time.
+    std::vector<std::pair<Ref<Object>, Ref<Button>>> windowsWithClose;
 
     /// `onTouch` in the touch scheme, else `onDesktop`.
     template <class T>

@@ -101,7 +101,9 @@ void BuildWalkingDisplay(DisplayWork& work) {
     AddInteractButton(buttons, rules, work.player.radar);
     AddContextButtons(buttons, rules);
     buttons.Explain("WASD", "Walk");
-    rules.sitDownButton = buttons.List({kSit, "Crouch", Icon::Crouch, {-64, 320}, 84}).group;
+    const ActionWidget crouch = buttons.List({kSit, "Crouch", Icon::Crouch, {-64, 320}, 84});
+    buttons.ShowState(crouch, [player = work.player.radar] { return player->IsCrouching(); });
+    rules.sitDownButton = crouch.group;
     buttons.List({kZoom, "Zoom", Icon::ZoomIn, {-64, 440}, 84});
     buttons.Explain("Tab", "Pointer");
     rules.jumpButton = NewWidget("Jump", display).Add<WidgetGroup>();

@@ -134,7 +134,7 @@ void InputScript::DragLookPad(Vec2 lookAxes) {
         lookFinger_ = screen / 2.f;
         Require(ControlAt(*lookFinger_) == lookPad_.Get(), "something covers the look pad");
     } else {
-        const Vec2 wanted = *lookFinger_ + Limited(lookAxes / lookPad_->gain * CanvasScale());
+        const Vec2 wanted = *lookFinger_ + Limited(lookAxes / lookPad_->gain * screen.y);
         const Vec2 reached = glm::clamp(wanted, Vec2(0), screen - 1.f);
         if (reached != wanted && glm::any(glm::equal(reached, *lookFinger_) && glm::notEqual(reached, wanted))) {
             lookFinger_.reset();
