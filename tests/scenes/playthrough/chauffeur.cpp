@@ -32,20 +32,28 @@ float BearingOf(Vec3 point) {
     return glm::degrees(std::atan2(local.x, local.z));
 }
 
-/// Which of the car's installed parts hangs lowest, and how far above the ground under the wheels: the likely cause
-/// when a car's table makes the car stick or stray.
+/// Which of the car's installed parts, tyres aside, hangs lowest, and how far above the ground under the wheels: the
+/// likely cause when a car's table makes the car stick or stray.
 std::string LowestPart() {
+    const std::vector<RoadWheel*> wheels = TheCar().Owner().GetAllBelow<RoadWheel>();
     float ground = std::numeric_limits<float>::max();
-    for (const RoadWheel* wheel : TheCar().Owner().GetAllBelow<RoadWheel>()) {
+    for (const RoadWheel* wheel : wheels) {
         if (wheel->IsGrounded()) ground = std::min(ground, wheel->Contact().point.y);
     }
     if (ground == std::numeric_limits<float>::max()) return "no wheel is on the ground";
+    const auto isTyre = [&](const Bounds& box) {
+        return std::ranges::any_of(wheels, [&](const RoadWheel* wheel) {
+            const Vec3 hub = wheel->HubPosition();
+            return glm::all(glm::lessThanEqual(box.min, hub)) && glm::all(glm::lessThanEqual(hub, box.max));
+        });
+    };
     const DetailData* lowest = nullptr;
     float bottom = std::numeric_limits<float>::max();
     for (const DetailData* part : TheCar().installedDetailsID) {
         for (const Collider* collider : part->Owner().GetAllBelow<Collider>()) {
-            if (collider->IsTrigger() || collider->WorldBounds().min.y >= bottom) continue;
-            bottom = collider->WorldBounds().min.y;
+            const Bounds box = collider->WorldBounds();
+            if (collider->IsTrigger() || box.min.y >= bottom || isTyre(box)) continue;
+            bottom = box.min.y;
             lowest = part;
         }
     }
