@@ -50,9 +50,21 @@ bool WorkshopHolds(ClassFormat variant) {
 
 }  // namespace
 
+const std::vector<int>& DataVersionDetail::CategoryIds() {
+    static const std::vector<int> ids = [] {
+        std::vector<int> listed;
+        for (const Category& category : kCategories) listed.push_back(category.id);
+        return listed;
+    }();
+    return ids;
+}
+
 void DataVersionDetail::Add(DetailData& variant, int price, LateTexture icon) {
     const Category* category = CategoryOf(variant.ID);
-    if (!category) throw std::invalid_argument(fmt::format("The catalogue has no category for part {}", variant.ID));
+    if (!category) {
+        throw std::invalid_argument(fmt::format("The catalogue has no category for part {} ({}), version {}",
+                                                variant.ID, variant.detailName, variant.Version));
+    }
     (this->*category->templates).push_back(variant);
     (this->*category->prices).push_back(price);
     (this->*category->icons).push_back(std::move(icon));

@@ -21,6 +21,9 @@ public:
         rightSeatsIcon, backSeatsIcon, frontBumperIcon, backBumperIcon, spoilerIcon, lPorogsIcon, rPorogsIcon,
         priborPanelsIcon, tyrbinsIcon;
 
+    /// The `ID`s of the categories, in the shop's order: the one list of the kinds of part that have tuning variants.
+    static const std::vector<int>& CategoryIds();
+
     /// Files a template under the category of its `ID`. An `ID` without a category throws std::invalid_argument.
     void Add(DetailData& variant, int price, LateTexture icon);
 

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/scene.h"
+
 /// The names by which the rules recognise what the scenes hold. Both sides must spell them alike, slips included.
 namespace Constance {
 
@@ -40,6 +42,10 @@ inline constexpr std::string_view DOORLAYER = "Door";
 inline constexpr std::string_view BOLTLAYER = "Bolt";
 inline constexpr std::string_view INSTALDETAILLAYER = "InstalDetail";
 inline constexpr std::string_view IGNORERAYCASTLAYER = "Ignore Raycast";
+
+/// The numbers of the game's own layers, given to the platform as the program starts (before any rule or scene asks).
+inline const bool kLayersNamed =
+    NameLayer(DOORLAYER, 13) && NameLayer(BOLTLAYER, 11) && NameLayer(INSTALDETAILLAYER, 12);
 }  // namespace Layers
 
 /// The on-screen buttons.

@@ -68,6 +68,20 @@ TEST_F(SubAssembly, WaitingPartCanBeTakenOffAndMountedAgain) {
     EXPECT_EQ(car->SubAssembly(kBlock).TakeOffWaiting(crank), nullptr);
 }
 
+// The kind stays permitted while its part waits, so that the last bolt can finish it; a second copy is refused all the
+// same, and a part mounted in that place would be lost under the first.
+TEST_F(SubAssembly, KindWaitingForItsBoltsRefusesASecondCopy) {
+    PreliminaryCollection& block = car->SubAssembly(kBlock);
+    DetailData& spare = *car->Loose(kCrank)->Owner().Clone(&car->registry->Owner()).Get<DetailData>();
+    ASSERT_TRUE(Mount(kCrank, kBlock));
+    ASSERT_THAT(Kinds(block.waitingScrewing), ElementsAre(kCrank));
+    EXPECT_FALSE(block.InstalDetail(spare));
+    EXPECT_THAT(Kinds(block.waitingScrewing), ElementsAre(kCrank));
+    TurnBolts(OwnCopy(kCrank, kBlock), true);
+    EXPECT_THAT(Kinds(block.instaledDetailID), ElementsAre(kBlock, kCrank));
+    EXPECT_THAT(block.waitingScrewing, IsEmpty());
+}
+
 TEST_F(SubAssembly, BaseTakenOffTheCarCanBeBuiltOnAgain) {
     Build({kAxle, kBlock});
     ASSERT_NE(Remove(kBlock), nullptr);

@@ -364,3 +364,17 @@ TEST_F(Scene, CalendarTextRoundTripsAndRefusesNonsense) {
 }
 
 }  // namespace
+
+TEST(Layers, ThePlatformKnowsOnlyItsOwnTwoUntilTheGameNamesTheRest) {
+    EXPECT_EQ(LayerNamed("Default"), kDefaultLayer);
+    EXPECT_EQ(LayerNamed("Ignore Raycast"), kIgnoreRaysLayer);
+    EXPECT_THROW(LayerNamed("Tested"), std::out_of_range) << "this binary links no game";
+    EXPECT_TRUE(NameLayer("Tested", 30));
+    EXPECT_TRUE(NameLayer("Tested", 30)) << "naming it again as it is";
+    EXPECT_EQ(LayerNamed("Tested"), 30);
+    EXPECT_THROW(NameLayer("Tested", 29), std::logic_error);
+    EXPECT_THROW(NameLayer("Other", 30), std::logic_error);
+    EXPECT_THROW(NameLayer("Default", 31), std::logic_error);
+    EXPECT_THROW(NameLayer("Beyond", kLayerCount), std::logic_error);
+    EXPECT_THROW(LayerNamed("Other"), std::out_of_range);
+}

@@ -7,6 +7,7 @@
 #include "player/player_test.h"
 #include "services/level_manager.h"
 #include "services/money_manager.h"
+#include "services/services_test.h"
 #include "services/settings_manager.h"
 #include "workshop/shop_work.h"
 
@@ -102,11 +103,17 @@ TEST_P(PlayerBody, WearsAndRestsByThirstAndPace) {
     }
 }
 
-TEST_P(PlayerBody, DiesRespawnsAndWakesRestedInTheNextRun) {
+TEST_P(PlayerBody, DiesRespawnsAfterTheVideoAndWakesRestedInTheNextRun) {
+    The<Adverts>().service = std::make_unique<RecordedAdverts>();
+    NewObject("Adverts").Add<AdsManager>();
     Survival().SetValues(0.02f, 0, 0.5f);
     RunSeconds(1.1f);
     EXPECT_TRUE(Survival().starvationDeathWindow->IsActive() && Survival().starvationDeathWindowVekra->IsActive());
-    Survival().RespawnAfterDeath();
+    Survival().RespawnAds();  // The death window's button.
+    RunFrames(2);
+    EXPECT_TRUE(Survival().starvationDeathWindow->IsActive()) << "until the video has been watched";
+    static_cast<RecordedAdverts&>(*The<Adverts>().service).FinishVideo();
+    EXPECT_EQ(Survival().health->Value(), 0.5f);
     RunFrames(2);
     EXPECT_FALSE(Survival().starvationDeathWindow->IsActive() || Survival().starvationDeathWindowVekra->IsActive());
 

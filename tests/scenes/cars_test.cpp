@@ -28,7 +28,7 @@ using testing::IsEmpty;
 
 constexpr float kLiftHeight = 0.8f, kBenchHeight = 0.9f;
 constexpr Vec3 kBench{8, kBenchHeight, 0};
-constexpr std::array kCatalogueIds{3, 4, 5, 6, 7, 10, 12, 17, 25, 26, 35, 37, 38, 41, 85};
+const std::vector<int>& kCatalogueIds = DataVersionDetail::CategoryIds();
 
 /// Where a player's eye can be around a box of that half size on the floor.
 std::vector<Vec3> EyesAround(Vec3 centre, Vec2 half) {

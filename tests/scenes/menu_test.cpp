@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "interface/garage_menu.h"
 #include "interface/menu_button.h"
 #include "interface/timer_for_sale_car.h"
@@ -9,6 +11,7 @@
 #include "scenes/modelling/materials.h"
 #include "scenes/scenes.h"
 #include "services/ads_manager.h"
+#include "services/analytics_manager.h"
 #include "services/money_manager.h"
 #include "services/rating_popup.h"
 #include "support/user.h"
@@ -35,6 +38,13 @@ protected:
 };
 
 TEST_F(Menu, VanIsBoughtOnlyWithEnoughMoneyAndAKillDoesNotLoseIt) {
+    struct Events : AnalyticsService {
+        std::vector<std::string> names;
+        void Report(const std::string& name, const Parameters& /*parameters*/) override { names.push_back(name); }
+        void ReportWithJson(const std::string& name, const std::string& /*json*/) override { names.push_back(name); }
+    };
+    The<Analytics>().service = std::make_unique<Events>();
+    const std::vector<std::string>& reported = static_cast<Events&>(*The<Analytics>().service).names;
     Launch();
     MoneyManager::Instance->AddMoneyValue(2999);
     ClickWidget("Vandrel");
@@ -47,9 +57,12 @@ TEST_F(Menu, VanIsBoughtOnlyWithEnoughMoneyAndAKillDoesNotLoseIt) {
     EXPECT_FALSE(IsShown("Not enough money"));
     EXPECT_EQ(MoneyManager::Balance(), 2999);
 
+    EXPECT_THAT(reported, testing::IsEmpty());
+
     MoneyManager::Instance->AddMoneyValue(1);
     ClickWidget("Buy");
     EXPECT_TRUE(IsShown("New game"));
+    EXPECT_THAT(reported, testing::ElementsAre("PurchasedCarForMoney_1"));
 
     KillAndLaunch();
     EXPECT_EQ(MoneyManager::Balance(), 0);
@@ -146,6 +159,26 @@ TEST_F(Menu, ChoosingACarPutsItsPropsBack) {
     EXPECT_FALSE(prop.IsActive());
     menu.SwitchCar(0);
     EXPECT_EQ(prop.Position(), start);
+}
+
+TEST_F(Menu, NewGameOverASaveWritesTheSurvivalValuesRestedAndWithoutOneLeavesThem) {
+    Launch();
+    const auto onDisk = [] {
+        const Preferences stored;  // Reads the file as it stands.
+        return std::vector{stored.Float("health"), stored.Float("thirst"), stored.Float("fatigue")};
+    };
+    for (const char* key : {"health", "thirst", "fatigue"}) The<Preferences>().StoreFloat(key, 0.25f);
+    The<Preferences>().Flush();
+    GarageMenu& menu = *GarageMenu::Instance();
+    menu.StartNewGame("Game_Vandrel");
+    EXPECT_THAT(onDisk(), testing::Each(0.25f)) << "the van has no save";
+
+    const std::filesystem::path save = dataFolder.Path() / "SaveFolder" / (menu.saveFileNames.at(0) + ".txt");
+    std::filesystem::create_directories(save.parent_path());
+    std::ofstream(save) << "{}";
+    menu.StartNewGame("Game");
+    EXPECT_FALSE(std::filesystem::exists(save));
+    EXPECT_THAT(onDisk(), testing::Each(1.f));
 }
 
 TEST_F(Menu, ButtonOfOneCarLeadsToThatCarWhicheverIsActive) {

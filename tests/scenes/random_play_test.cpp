@@ -66,6 +66,26 @@ std::string Readable(SaveData save) {
     return text;
 }
 
+/// Where a restore must put each part of a save. The save keeps a part that waits for its bolts on a sub-assembly
+/// among the loose ones, and so it comes back loose.
+Placements PlacesIn(const SaveData& save) {
+    Placements places;
+    for (const auto* list : {&save.instalDetail, &save.waitingScreawingDetail}) {
+        for (const DetailSaveData& part : *list) places.emplace("car", ClassFormat(part.detailID, part.detailVersion));
+    }
+    for (const DetailSaveData& part : save.interactDetail) {
+        places.emplace("loose", ClassFormat(part.detailID, part.detailVersion));
+    }
+    for (const PremiliniaryData& bench : save.premiliniaryDatas) {
+        for (const DetailSaveData& part : bench.installedDetail) {
+            if (part.detailID != bench.IDDetail) {
+                places.emplace("on " + KindName(bench.IDDetail), ClassFormat(part.detailID, part.detailVersion));
+            }
+        }
+    }
+    return places;
+}
+
 double MinutesOfPlay() {
     const char* minutes = std::getenv("RANDOM_PLAY_MINUTES");
     return minutes ? std::atof(minutes) : kDefaultMinutes;
@@ -140,8 +160,13 @@ protected:
         Launch();
         if (!IsCarScene()) return;
         const char* how = killed ? "a kill" : "a normal end";
-        EXPECT_EQ(Readable(SaveSystem::PreparationSaveData()), Readable(killed ? *expected : written))
+        const SaveData& saved = killed ? *expected : written;
+        EXPECT_EQ(Readable(SaveSystem::PreparationSaveData()), Readable(saved))
             << "the car does not come back as it was saved, after " << how << ' ' << Where();
+        const Placements restored = PlacesOnShow(), wanted = PlacesIn(saved);
+        EXPECT_TRUE(restored == wanted) << "after " << how << ", in the wrong place: " << Misplaced(restored, wanted)
+                                        << "; missing from its place: " << Misplaced(wanted, restored) << ' '
+                                        << Where();
         EXPECT_EQ(MoneyManager::Balance(), balance) << "after " << how << ' ' << Where();
         CheckParts(true);
     }
@@ -289,6 +314,10 @@ protected:
         const Inventory listed = ListedParts(), shown = PartsOnShow();
         EXPECT_TRUE(listed == shown) << "listed, not on show: " << Surplus(listed, shown)
                                      << "; on show, not listed: " << Surplus(shown, listed) << "; " << Where();
+        const Placements listedPlaces = ListedPlaces(), placesOnShow = PlacesOnShow();
+        EXPECT_TRUE(listedPlaces == placesOnShow)
+            << "listed there, not on show there: " << Misplaced(listedPlaces, placesOnShow)
+            << "; on show there, not listed there: " << Misplaced(placesOnShow, listedPlaces) << "; " << Where();
         if (!reloaded) {
             EXPECT_EQ(Surplus(owned_, listed), "none") << "lost " << Where();
             if (MoneyManager::Balance() >= balance_) {

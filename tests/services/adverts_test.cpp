@@ -3,6 +3,7 @@
 #include "platform/ui.h"
 #include "player/player_radar.h"
 #include "services/ads_map_contoller.h"
+#include "services/audio_game_manager.h"
 #include "services/services_test.h"
 
 namespace {
@@ -66,10 +67,15 @@ TEST_F(Advertising, InterstitialIsAwaitedForThreeSeconds) {
 
 TEST_F(Advertising, InterstitialsComeAfterSevenInstallsOrSevenMinutes) {
     NewController();
+    auto& sounds = New<AudioGameManager>();
+    sounds.audioFX = sounds.Owner().Add<Speaker>();
+    sounds.MontajeDetail = std::make_shared<const Sound>(Sound{std::vector<float>(Sound::kSampleRate)});
     RunSeconds(135.5f);
     EXPECT_EQ(Advertiser().Count(AdvertKind::Banner), 1);
     Install(7);
     EXPECT_EQ(Interstitials(), 0);
+    EXPECT_EQ(std::ranges::count(The<Audio>().Voices(), sounds.MontajeDetail, &Audio::Voice::sound), 7)
+        << "every install sounds, overlapping";
     RunSeconds(1);
     Install(1);
     EXPECT_EQ(Interstitials(), 1);

@@ -73,10 +73,31 @@ TEST_F(Managers, SecondManagerOfASceneGoesWithoutEverStarting) {
     EXPECT_EQ(The<Driver>().scheme, DrivingScheme::Touch);
 }
 
+TEST_F(Managers, VehiclesLearnTheSchemeAtTheStartAndAtEachChange) {
+    for (const bool touch : {false, true}) {
+        Restart();
+        The<Driver>().scheme = touch ? DrivingScheme::Keyboard : DrivingScheme::Touch;  // As another scene left it.
+        ControlSystem& controls = New<ControlSystem>();
+        controls.mobileControl = touch;
+        RunFrames();
+        EXPECT_EQ(The<Driver>().scheme, touch ? DrivingScheme::Touch : DrivingScheme::Keyboard) << touch;
+        for (const bool next : {!touch, touch}) {
+            controls.mobileControl = next;
+            RunFrames();
+            EXPECT_EQ(The<Driver>().scheme, next ? DrivingScheme::Touch : DrivingScheme::Keyboard) << touch;
+        }
+    }
+}
+
 TEST_F(Managers, SettingsStartFromTheirDefaultsAndApplyEachMode) {
     world->SetScreenSize({1920, 1082});
+    int sensitivityChanges = 0;
     auto& settings = New<SettingsManager>();
+    SettingsManager::onChangeCameraSensitivity.Subscribe(settings, [&] { ++sensitivityChanges; });
     RunFrames();
+    New<SettingsManager>();  // Every copy starts, and now finds the sensitivity stored.
+    RunFrames();
+    EXPECT_EQ(sensitivityChanges, 1) << "only the first run tells the look of the default sensitivity";
     EXPECT_EQ(The<Graphics>().Resolution(), Int2(1440, 810));
     EXPECT_EQ(The<Graphics>().frameRateCap, 30);
     for (const auto& [key, value] : {std::pair{"ScreenRes", 1}, {"Graph", 1}, {"FPS", 0}, {"Language", 0}}) {
@@ -113,6 +134,38 @@ TEST_F(Managers, StoredChoiceOutOfRangeFallsBackToTheDefault) {
     EXPECT_EQ(window.SliderValue->text, "0.5");
 }
 
+TEST_F(Managers, EachToggleGroupAppliesTheLastToggleThatIsOnOrTheFirstWhenNoneIs) {
+    New<SettingsManager>();
+    auto& window = New<SettingsWindow>();
+    window.SensSlider = New<Slider>();
+    window.SliderValue = New<Label>();
+    for (Refs<Toggle>* toggles : {&window.ScreenToggles, &window.GraphToggles, &window.FPSToggles,
+                                  &window.ShadowToggles, &window.LanguageToggles}) {
+        for (int i = 0; i < 3; ++i) toggles->emplace_back(New<Toggle>());
+    }
+    RunFrames();
+    const auto apply = [&] {
+        window.SetResolution();
+        window.SetQuality();
+        window.SetFPS();
+        window.SetShadowSettings();
+        window.SetLanguage();
+    };
+    const auto applied = [] {
+        const Preferences& stored = The<Preferences>();
+        return std::vector{stored.Int("ScreenRes"), stored.Int("Graph"), stored.Int("FPS"),
+                           static_cast<int>(The<Graphics>().shadows), stored.Int("Language")};
+    };
+    for (const auto& [on, chosen] : {std::pair{std::vector{0, 2}, 2}, {{1}, 1}, {{}, 0}, {{0, 1}, 1}}) {
+        for (Refs<Toggle>* toggles : {&window.ScreenToggles, &window.GraphToggles, &window.FPSToggles,
+                                      &window.ShadowToggles, &window.LanguageToggles}) {
+            for (int i = 0; i < 3; ++i) (*toggles)[i]->SetOn(std::ranges::count(on, i) > 0);
+        }
+        apply();
+        EXPECT_THAT(applied(), testing::Each(chosen)) << "toggles on: " << testing::PrintToString(on);
+    }
+}
+
 TEST_F(Managers, FailingOrAbsentAnalyticsNeverReachesTheCaller) {
     struct Failing : RecordedAnalytics {
         void Report(const std::string&, const Parameters&) override { throw std::runtime_error("offline"); }
@@ -122,7 +175,13 @@ TEST_F(Managers, FailingOrAbsentAnalyticsNeverReachesTheCaller) {
     AnalyticsManager::Instance->ReportEvent("Start Engine");
     The<Analytics>().service = std::make_unique<Failing>();
     AnalyticsManager::Instance->ReportEvent("DetailInstalled", "DetailName", "Hood");
-    EXPECT_THAT(log.debug, ElementsAre("Error report event lumora offline"));
+    struct FailingOddly : RecordedAnalytics {
+        void Report(const std::string&, const Parameters&) override { throw 404; }
+    };
+    The<Analytics>().service = std::make_unique<FailingOddly>();
+    AnalyticsManager::Instance->ReportEvent("Start Engine");
+    EXPECT_THAT(log.debug,
+                ElementsAre("Error report event lumora offline", "Error report event lumora of an unknown kind"));
 }
 
 TEST_F(Managers, LoaderShowsTrueProgressAndOutlivesItsSceneUntilItsAdvert) {

@@ -1,19 +1,20 @@
 #include "platform/scene/object.h"
 
-#include <array>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/scene/world.h"
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, int>, 6> kLayers{{{"Default", kDefaultLayer},
-                                                                   {"Ignore Raycast", kIgnoreRaysLayer},
-                                                                   {"Preview", 8},
-                                                                   {"Bolt", 11},
-                                                                   {"InstalDetail", 12},
-                                                                   {"Door", 13}}};
+/// Layer names and numbers; the platform's own two come first.
+std::vector<std::pair<std::string, int>>& LayerNames() {
+    static std::vector<std::pair<std::string, int>> names{{"Default", kDefaultLayer},
+                                                          {"Ignore Raycast", kIgnoreRaysLayer}};
+    return names;
+}
 
 /// Divides axis by axis; a flattened axis yields 0.
 Vec3 Unscaled(Vec3 value, Vec3 scale) {
@@ -23,8 +24,21 @@ Vec3 Unscaled(Vec3 value, Vec3 scale) {
 
 }  // namespace
 
+bool NameLayer(std::string_view name, int number) {
+    if (number < 0 || number >= kLayerCount) throw std::logic_error(fmt::format("There is no layer {}", number));
+    for (const auto& [layerName, layerNumber] : LayerNames()) {
+        if (layerName == name && layerNumber == number) return true;
+        if (layerName == name || layerNumber == number) {
+            throw std::logic_error(fmt::format("Layer \"{}\" ({}) would share a name or a number with \"{}\" ({})",
+                                               name, number, layerName, layerNumber));
+        }
+    }
+    LayerNames().emplace_back(name, number);
+    return true;
+}
+
 int LayerNamed(std::string_view name) {
-    for (const auto& [layerName, number] : kLayers) {
+    for (const auto& [layerName, number] : LayerNames()) {
         if (layerName == name) return number;
     }
     throw std::out_of_range(fmt::format("There is no layer \"{}\"", name));

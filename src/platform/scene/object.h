@@ -17,8 +17,13 @@ inline constexpr int kIgnoreRaysLayer = 2;
 inline constexpr LayerMask kAllLayers = ~LayerMask{0};
 constexpr LayerMask MaskOf(int layer) { return LayerMask{1} << layer; }
 
-/// The number of "Default" (0), "Ignore Raycast" (2), "Preview" (8), "Bolt" (11), "InstalDetail" (12) or "Door" (13).
-/// Any other name throws std::out_of_range.
+inline constexpr int kLayerCount = 32;
+
+/// Names a layer for LayerNamed. The platform names only its own two, "Default" (0) and "Ignore Raycast" (2); the game
+/// names the layers it uses as the program starts. Naming a layer again as it is does nothing; a name or a number that
+/// is taken otherwise, or a number outside 0 to 31, throws std::logic_error. Returns true, to be kept in a constant.
+bool NameLayer(std::string_view name, int number);
+/// The number of a named layer. Any other name throws std::out_of_range.
 int LayerNamed(std::string_view name);
 
 inline constexpr std::string_view kUntagged = "Untagged";

@@ -1,5 +1,9 @@
 #include "scenes/cars/car.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 #include "assembly/assembly_car_order.h"
 #include "assembly/car_system.h"
 #include "assembly/data_version_detail.h"
@@ -90,6 +94,12 @@ Car BuildCar(CarDesign design, const CarSurroundings& surroundings) {
     LinkParts(table, registry, system);
     registry.AddMadaloryDetail();
     AddLooseParts(copies, car);
+    for (const int id : DataVersionDetail::CategoryIds()) {
+        if (!car.catalogue->Find(id, 1)) {
+            throw std::logic_error(
+                fmt::format("{} has no tuning variant of part {}, a kind that the shop sorts", table.name, id));
+        }
+    }
 
     system.wheelColliders = AddDrivingRig(*car.root, DrivingOf(table, registry)).wheelColliders;
     system.ghostMaterial = system.targetGhostMaterial = Materials::Ghost();

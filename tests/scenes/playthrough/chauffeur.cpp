@@ -1,7 +1,11 @@
 #include "scenes/playthrough/chauffeur.h"
 
+#include <limits>
+
 #include "assembly/car_system.h"
+#include "platform/physics.h"
 #include "platform/vehicle.h"
+#include "platform/wheel.h"
 #include "scenes/outdoors/ring_road.h"
 #include "scenes/playthrough/album.h"
 #include "scenes/playthrough/stuck.h"
@@ -26,6 +30,35 @@ Vec3 LevelDirection(Vec3 from, Vec3 to) { return DirectionOf((to - from) * Vec3(
 float BearingOf(Vec3 point) {
     const Vec3 local = TheCar().Owner().PointToLocal(point);
     return glm::degrees(std::atan2(local.x, local.z));
+}
+
+/// Which of the car's installed parts, tyres aside, hangs lowest, and how far above the ground under the wheels: the
+/// likely cause when a car's table makes the car stick or stray.
+std::string LowestPart() {
+    const std::vector<RoadWheel*> wheels = TheCar().Owner().GetAllBelow<RoadWheel>();
+    float ground = std::numeric_limits<float>::max();
+    for (const RoadWheel* wheel : wheels) {
+        if (wheel->IsGrounded()) ground = std::min(ground, wheel->Contact().point.y);
+    }
+    if (ground == std::numeric_limits<float>::max()) return "no wheel is on the ground";
+    const auto isTyre = [&](const Bounds& box) {
+        return std::ranges::any_of(wheels, [&](const RoadWheel* wheel) {
+            const Vec3 hub = wheel->HubPosition();
+            return glm::all(glm::lessThanEqual(box.min, hub)) && glm::all(glm::lessThanEqual(hub, box.max));
+        });
+    };
+    const DetailData* lowest = nullptr;
+    float bottom = std::numeric_limits<float>::max();
+    for (const DetailData* part : TheCar().installedDetailsID) {
+        for (const Collider* collider : part->Owner().GetAllBelow<Collider>()) {
+            const Bounds box = collider->WorldBounds();
+            if (collider->IsTrigger() || box.min.y >= bottom || isTyre(box)) continue;
+            bottom = box.min.y;
+            lowest = part;
+        }
+    }
+    if (!lowest) return "it has no solid part";
+    return fmt::format("its lowest part, \"{}\", is {:.2f} m above the ground", lowest->detailName, bottom - ground);
 }
 
 std::vector<Vec3> FinelySpaced(Vec3 start, const std::vector<Vec3>& course) {
@@ -90,9 +123,11 @@ void Chauffeur::Follow(const std::vector<Vec3>& course) {
             ++reached;
             idle = 0;
         }
-        Require(idle < kPatience, "the car is stuck at {}", Describe(car.Position()));
-        Require(LevelDistance(car.Position(), course[reached]) < kWidestStray, "the car leaves its course at {}",
-                Describe(car.Position()));
+        // The lowest part is looked for only once the car fails.
+        if (idle >= kPatience) Require(false, "the car is stuck at {}; {}", Describe(car.Position()), LowestPart());
+        if (LevelDistance(car.Position(), course[reached]) >= kWidestStray) {
+            Require(false, "the car leaves its course at {}; {}", Describe(car.Position()), LowestPart());
+        }
 
         const float speed = Engine().Speed(), left = (course.size() - reached) * kSpacing;
         const float bearing = left > 2 ? BearingOf(ahead(4 + speed * 0.2f)) : 0;
@@ -112,7 +147,7 @@ void Chauffeur::Follow(const std::vector<Vec3>& course) {
 void Chauffeur::Stop() {
     script_.PressUntil(
         kHandbrake, [] { return Engine().Speed() < 0.1f; }, 10);
-    Require(Engine().Speed() < 1, "the car does not stop");
+    if (Engine().Speed() >= 1) Require(false, "the car does not stop; {}", LowestPart());
 }
 
 // The player cannot turn far while dragging, so takes hold facing the way the car does.

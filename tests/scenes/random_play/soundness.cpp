@@ -134,6 +134,54 @@ std::string Surplus(const Inventory& more, const Inventory& less) {
     return names.empty() ? "none" : names;
 }
 
+std::string KindName(int id) {
+    const DetailData* part = AssemblyCarOrder::Instance()->DetailDataGetForIndexAndStockVersion(id);
+    return part ? part->detailName : fmt::format("part {}", id);
+}
+
+Placements ListedPlaces() {
+    const CarSystem& car = *CarSystem::Instance();
+    const AssemblyCarOrder& registry = *AssemblyCarOrder::Instance();
+    Placements places;
+    const auto add = [&](const std::string& place, const Refs<DetailData>& parts, std::size_t skipped = 0) {
+        for (std::size_t index = skipped; index < parts.size(); ++index) {
+            if (parts[index]) places.emplace(place, parts[index]->Variant());
+        }
+    };
+    add("car", car.installedDetailsID);
+    add("car", car.waitingScrewing);
+    add("loose", registry.interactDetail);
+    for (const DetailData* base : registry.preliminaryDetail) {
+        const auto* bench = base ? base->Owner().Get<PreliminaryCollection>() : nullptr;
+        if (!bench) continue;
+        add("on " + base->detailName, bench->instaledDetailID, 1);
+        add("on " + base->detailName, bench->waitingScrewing);
+    }
+    return places;
+}
+
+Placements PlacesOnShow() {
+    const Object& car = CarSystem::Instance()->Owner();
+    Placements places;
+    for (const DetailData* part : World::Current().FindAll<DetailData>(Search::HiddenToo)) {
+        if ((!part->Owner().IsActive() && !IsInTheHand(*part)) || IsGhost(*part)) continue;
+        std::string place = part->Owner().IsWithin(car) ? "car" : "loose";
+        for (const Object* above = part->Owner().Parent(); place == "loose" && above; above = above->Parent()) {
+            if (above->Get<PreliminaryCollection>()) place = "on " + above->Get<DetailData>()->detailName;
+        }
+        places.emplace(place, part->Variant());
+    }
+    return places;
+}
+
+std::string Misplaced(const Placements& more, const Placements& less) {
+    Placements surplus;
+    std::ranges::set_difference(more, less, std::inserter(surplus, surplus.end()));
+    std::string names;
+    for (const auto& [place, variant] : surplus) names += "\n  " + NameOf(variant) + " " + place;
+    return names.empty() ? "none" : names;
+}
+
 std::string KitGarageFaults() {
     const Ostrel::CarConstructorCore* core = FindInScene<Ostrel::CarConstructorCore>();
     if (!core) return "the kit is not in the scene";

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "assembly/class_format.h"
 
@@ -20,6 +21,18 @@ Inventory ListedParts();
 Inventory PartsOnShow();
 /// What is in `more` and not in `less`, by the parts' names, with every copy of each in the world and where it is.
 std::string Surplus(const Inventory& more, const Inventory& less);
+
+/// Each part owned, by variant, with where it is: "car" (installed or waiting for its bolts), "loose" (on the floor or
+/// in the hand), or "on " and the name of the sub-assembly's base that carries it.
+using Placements = std::multiset<std::pair<std::string, ClassFormat>>;
+/// As the assembly's lists have them.
+Placements ListedPlaces();
+/// As the world shows them: the car's copies on show, the copies on show below a base, and the loose copies.
+Placements PlacesOnShow();
+/// What is in `more` and not in `less`, as "name at place" each; "none" if nothing is.
+std::string Misplaced(const Placements& more, const Placements& less);
+/// The name of the stock copy of a kind of part.
+std::string KindName(int id);
 
 /// The kit's garage list, checked: empty, or what is wrong with it.
 std::string KitGarageFaults();
