@@ -98,7 +98,9 @@ TEST_F(Displays, ADragTurnsTheViewByItsShareOfTheScreenTheSameAtEverySize) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
         world->SetScreenSize(screen);
         const float turn = turnOfADrag(0.2f);
-        if (!turns.empty()) EXPECT_NEAR(turn, turns.front(), 0.02f * std::abs(turns.front()));
+        if (!turns.empty()) {
+            EXPECT_NEAR(turn, turns.front(), 0.02f * std::abs(turns.front()));
+        }
         turns.push_back(turn);
         EXPECT_NEAR(turnOfADrag(0.02f), turn / 10, 0.1f * std::abs(turn / 10)) << "a small drag turns little";
     }
