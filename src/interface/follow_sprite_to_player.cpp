@@ -32,7 +32,8 @@ void FollowSpriteToPlayer::OnStep() {
 
 bool FollowSpriteToPlayer::MoveToNextTarget() {
     const auto target = std::ranges::find_if(tutor, IsStillToDo);
-    if (target == tutor.end()) return false;
+    target_ = target == tutor.end() ? nullptr : target->Get();
+    if (!target_) return false;
     const auto step = target - tutor.begin() + 1;
     text->text = std::to_string(step);
     Owner().SetPosition((*target)->Position() + kUp * kHeightOverTarget);

@@ -15,6 +15,9 @@ public:
     bool rewardTutor = false;  ///< A hint is running.
     float timer = 0.2f;        ///< Seconds until the next update.
 
+    /// The target that it stands over, whether it is shown or not; none once the targets are used up.
+    Object* Target() const { return target_; }
+
 private:
     void OnStart() override;
     void OnStep() override;
@@ -24,4 +27,5 @@ private:
     void ShowPanelOnce();
 
     Ref<Camera> mainCamera;
+    Ref<Object> target_;
 };

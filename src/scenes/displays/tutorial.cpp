@@ -5,6 +5,7 @@
 #include "interface/follow_sprite_to_player.h"
 #include "interface/live_widget.h"
 #include "interface/tutorial_panels.h"
+#include "platform/physics.h"
 #include "platform/vehicle.h"
 #include "player/player_radar.h"
 #include "scenes/displays/pieces.h"
@@ -68,30 +69,105 @@ Object& BuildLessons(DisplayWork& work, const std::string& title, std::span<cons
     return window.root;
 }
 
-/// A pin with the number on its +Z side. It looks equally large from anywhere, and floats part of the way toward the
-/// camera, so that the shelf above a part does not hide it.
-FollowSpriteToPlayer& BuildPointer() {
+/// Points of the part's mesh, in its own space, from its middle outward: the middle, the middle of the triangle nearest
+/// it (on the surface even where the middle is a gap), then the middles of triangles spread over the rest.
+std::vector<Vec3> PointsToMark(const Mesh& mesh) {
+    constexpr std::size_t kSpread = 24;
+    const Vec3 middle = mesh.bounds.Centre();
+    std::vector<Vec3> points;
+    for (const auto& indices : mesh.sections) {
+        for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+            Vec3 centre = kZero;
+            for (std::size_t corner = 0; corner < 3; ++corner)
+                centre += mesh.vertices[indices[first + corner]].position;
+            points.push_back(centre / 3.f);
+        }
+    }
+    const auto fromMiddle = [&](Vec3 point) { return glm::distance(point, middle); };
+    if (const auto nearest = std::ranges::min_element(points, {}, fromMiddle); nearest != points.end()) {
+        std::iter_swap(points.begin(), nearest);
+    }
+    std::vector<Vec3> marks{middle};
+    for (std::size_t i = 0; i < points.size(); i += points.size() / kSpread + 1) marks.push_back(points[i]);
+    std::sort(marks.begin() + std::min<std::ptrdiff_t>(2, std::ssize(marks)), marks.end(),
+              [&](Vec3 a, Vec3 b) { return fromMiddle(a) < fromMiddle(b); });
+    return marks;
+}
+
+/// Where the pin goes on its part: the first of its points that the look ray from the eye takes the part at, or its
+/// middle when none is in sight. It is chosen again once the eye or the part has moved.
+class PartMark {
+public:
+    explicit PartMark(Ref<PlayerRadar> player) : player_(std::move(player)) {}
+
+    Vec3 Seen(const Object& part, Vec3 eye) {
+        const auto* view = part.Get<MeshView>();
+        if (!view || !view->mesh) return part.Position();
+        if (view->mesh != mesh_) {
+            points_ = PointsToMark(*(mesh_ = view->mesh));
+            chosenFrom_.reset();
+        }
+        const Mat4 pose = part.Matrix();
+        if (!chosenFrom_ || glm::distance(eye, chosenFrom_->first) > kMoved || pose != chosenFrom_->second) {
+            chosen_ = Choose(part, eye);
+            chosenFrom_ = {eye, pose};
+        }
+        // On the near side of the part, so that the pin stands in front of it.
+        const Vec3 point = part.PointToWorld(chosen_);
+        const float distance = glm::distance(eye, point);
+        if (distance < 1e-3f) return point;
+        const auto isPart = [&](const Collider& collider) { return collider.Owner().IsWithin(part); };
+        const auto hit = CastRayAtSolids({eye, (point - eye) / distance}, distance + 0.01f, isPart);
+        return hit ? hit->point : point;
+    }
+
+private:
+    static constexpr float kMoved = 0.05f;  // m
+
+    Vec3 Choose(const Object& part, Vec3 eye) const {
+        for (const Vec3 point : points_) {
+            const Vec3 way = part.PointToWorld(point) - eye;
+            if (glm::length(way) > 1e-3f && player_->ThingAlong({eye, glm::normalize(way)}) == &part) return point;
+        }
+        return points_.front();
+    }
+
+    Ref<PlayerRadar> player_;
+    MeshPtr mesh_;
+    std::vector<Vec3> points_;
+    Vec3 chosen_ = kZero;
+    std::optional<std::pair<Vec3, Mat4>> chosenFrom_;
+};
+
+/// A pin with the number on its +Z side. It stands on the line of sight to its part, so that aiming at the number aims
+/// at the part, and a third of the way toward the camera, so that the shelf above does not hide it. It looks equally
+/// large from anywhere.
+FollowSpriteToPlayer& BuildPointer(const Ref<PlayerRadar>& player) {
     constexpr float kRadius = 0.1f;
-    constexpr Vec3 kHead{0, 0.14f, 1};
-    constexpr float kDistance = 3;  // m from the camera, at which it has these measures.
+    constexpr float kDistance = 2;  // m from the camera, at which it has these measures.
+    constexpr float kTowardCamera = 1.f / 3;
     const Shape tip = Shapes::Extrude({{0, -0.17f}, {0.08f, -0.06f}, {-0.08f, -0.06f}}, 0.01f);
     const Shape shape = Shapes::Cylinder(kRadius, 0.01f, 28).Along(kForward) + tip;
     Object& pin = NewObject("Tutorial pointer");
-    Show(pin, shape.At(kHead).With({kAccent}), NewMaterial({.name = "Pointer", .shading = Shading::Flat}));
-    Outline& outline = pin.Add<Outline>();
+    FollowSpriteToPlayer& pointer = pin.Add<FollowSpriteToPlayer>();
+    Object& head = NewObject("Head", &pin);
+    Show(head, shape.With({kAccent}), NewMaterial({.name = "Pointer", .shading = Shading::Flat}));
+    Outline& outline = head.Add<Outline>();
     outline.colour = kAccent;
-    pin.Add<LiveWidget>([pin = Ref(pin)] {
+    head.Add<LiveWidget>([head = Ref(head), pointer = Ref(pointer), mark = PartMark(player)]() mutable {
         const Camera* camera = MainCamera();
-        if (!camera) return;
-        pin->Face(camera->Owner().Position());
-        pin->SetLocalScale(Vec3(glm::distance(camera->Owner().Position(), pin->Position()) / kDistance));
+        const Object* part = pointer->Target();
+        if (!camera || !part) return;
+        const Vec3 eye = camera->Owner().Position();
+        head->SetPosition(Blend(mark.Seen(*part, eye), eye, kTowardCamera));
+        head->Face(eye);
+        head->SetLocalScale(Vec3(glm::distance(eye, head->Position()) / kDistance));
     });
 
-    TextView& number = NewObject("Number", &pin, kHead + kForward * 0.012f).Add<TextView>();
+    TextView& number = NewObject("Number", &head, kForward * 0.012f).Add<TextView>();
     number.colour = kDarkText;
     number.height = 1.7f * kRadius;
     number.maxWidth = 1.6f * kRadius;
-    FollowSpriteToPlayer& pointer = pin.Add<FollowSpriteToPlayer>();
     pointer.text = number;
     return pointer;
 }
@@ -119,7 +195,7 @@ void AddFirstAdvice(DisplayWork& work, const Ref<FollowSpriteToPlayer>& pointer)
 }  // namespace
 
 Object& BuildTutorial(DisplayWork& work) {
-    FollowSpriteToPlayer& pointer = BuildPointer();
+    FollowSpriteToPlayer& pointer = BuildPointer(work.player.radar);
     pointer.tutor = work.tutorialTargets;
     pointer.tutorUI = BuildLessons(work, "How to build your car", kWorkshopLessons);
     work.offers.tutorial = pointer;
