@@ -8,7 +8,6 @@ namespace {
 
 constexpr float kUpdateInterval = 0.3f;  // s
 constexpr float kHeightOverTarget = 0.15f;
-constexpr int kUnaidedSteps = 3;
 constexpr std::string_view kHandName = "TakenDetail";
 
 bool IsStillToDo(const Object* target) {

@@ -9,6 +9,9 @@ class TextView;
 /// hint. When it first hides, the tutorial panel is shown.
 class FollowSpriteToPlayer : public Component {
 public:
+    /// The first targets, to which it leads without a hint.
+    static constexpr int kUnaidedSteps = 3;
+
     Refs<Object> tutor;  ///< The targets in order. One that is gone, hidden or in the hand is passed over.
     Ref<TextView> text;  ///< The step's number.
     Ref<Object> tutorUI;

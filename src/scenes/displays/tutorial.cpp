@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "assembly/assembly_car_order.h"
+#include "assembly/detail_data.h"
 #include "interface/follow_sprite_to_player.h"
 #include "interface/live_widget.h"
 #include "interface/tutorial_panels.h"
@@ -172,22 +174,45 @@ FollowSpriteToPlayer& BuildPointer(const Ref<PlayerRadar>& player) {
     return pointer;
 }
 
-/// Its arrow shows which way to walk.
+/// The middle of what `object` shows, in the world.
+Vec3 MiddleOf(const Object& object) {
+    const auto* view = object.Get<MeshView>();
+    return view && view->mesh ? object.PointToWorld(view->mesh->bounds.Centre()) : object.Position();
+}
+
+/// Where `part` goes on the car: where its ghost stands once the car shows it.
+Vec3 PlaceOf(const DetailData& part, const Object& car) {
+    const AssemblyCarOrder* registry = AssemblyCarOrder::Instance();
+    const DetailData* mounted = registry ? registry->DetailDataGetForIndexAndVersion(part.ID, part.Version) : nullptr;
+    return mounted ? MiddleOf(mounted->Owner()) : car.Position();
+}
+
+/// Its arrow shows which way to walk. The first steps' advice lasts while one of their parts is carried, also the last
+/// of them, which the pointer leaves behind as soon as it is in hand.
 void AddFirstAdvice(DisplayWork& work, const Ref<FollowSpriteToPlayer>& pointer) {
     const std::string_view take = work.ByScheme("Walk to the numbered part, aim at it and tap Take",
                                                 "Walk to the numbered part, aim at it and click");
     const std::string_view fit = work.ByScheme("Carry it to the car, aim at its ghost and tap Install",
                                                "Carry it to the car, aim at its ghost and press E");
     const Ref<PlayerRadar> player = work.player.radar;
+    const Refs<Object> firstSteps(pointer->tutor.begin(),
+                                  pointer->tutor.begin() + std::min<std::ptrdiff_t>(FollowSpriteToPlayer::kUnaidedSteps,
+                                                                                    std::ssize(pointer->tutor)));
     const auto advice = [=]() -> std::string_view {
-        if (!pointer->IsRunning() || pointer->rewardTutor || pointer->text->text.empty()) return "";
-        if (player->TakenInstruments() || player->TakenCargo()) return "";
-        return player->TakenDetail() ? fit : take;
+        if (pointer->rewardTutor || player->TakenInstruments() || player->TakenCargo()) return "";
+        const bool pointing = pointer->IsRunning() && !pointer->text->text.empty();
+        if (const DetailData* held = player->TakenDetail()) {
+            const bool firstStep =
+                std::ranges::any_of(firstSteps, [&](const Ref<Object>& step) { return step == &held->Owner(); });
+            return pointing || firstStep ? fit : "";
+        }
+        return pointing ? take : "";
     };
     const Ref<Object> arrow = AddNotice(work.walking, Pinned(Anchor::kTop, {0, -100}, {0, 44}), Icon::ArrowUp, advice);
     arrow->Add<LiveWidget>([=, car = work.car] {
-        const Object& goal = player->TakenDetail() ? car->Owner() : pointer->Owner();
-        const Vec3 way = player->Owner().PointToLocal(goal.Position());
+        const DetailData* held = player->TakenDetail();
+        const Vec3 goal = held ? PlaceOf(*held, car->Owner()) : pointer->Owner().Position();
+        const Vec3 way = player->Owner().PointToLocal(goal);
         arrow->SetLocalAngles({0, 0, -glm::degrees(std::atan2(way.x, way.z))});
     });
 }
