@@ -132,6 +132,8 @@ TEST_P(FirstSteps, TheFirstPartShowsItsGhostBesideTheCarAndTheArrowLeadsThere) {
                                     Vec2(0, -out.y), Vec2(half.x, out.y), Vec2(-half.x, -out.y)}) {
                 OnFoot().WalkTo(middle + Vec3(spot.x, 0, spot.y), 1.2f, there);
                 Script().Wait(0.2f);
+                OnFoot().TurnTo(CarSystem::Instance()->Owner().Position() - Eye().Position());
+                Album::Take(fmt::format("ghost-{:.1f}-{:.1f}-{:.1f}-{:.1f}", spot.x, spot.y, farthest, liftState));
                 const std::string where =
                     fmt::format("at {} from the middle, {:.2f} m out, the lift at {:.1f}",
                                 Describe(OnFoot().Position() - middle), outOfTheBody(OnFoot().Position()), lift.State);
@@ -169,6 +171,7 @@ TEST_P(FirstSteps, TheAdviceLastsWhileAPartOfTheFirstStepsIsCarried) {
         OnFoot().Take(part);
         Script().Wait(1);
         EXPECT_EQ(Advice(), Fit()) << what;
+        Album::Take(fmt::format("advice-{}-after-{}", taken, done.size()));
         OnFoot().WalkTo(CarSystem::Instance()->Owner().Position(), Radar().checkDistance - 0.5f);
         EXPECT_EQ(Advice(), Fit()) << what << ", by the car";
         Script().Press(kDrop);
