@@ -127,6 +127,9 @@ private:
     static constexpr float kMoved = 0.05f;  // m
 
     Vec3 Choose(const Object& part, Vec3 eye) const {
+        // Out of the look ray's reach nothing is taken, wherever the pin stands.
+        const float size = glm::length(mesh_->bounds.Size()) / 2;
+        if (glm::distance(eye, part.PointToWorld(points_.front())) > PlayerRadar::kReach + size) return points_.front();
         for (const Vec3 point : points_) {
             const Vec3 way = part.PointToWorld(point) - eye;
             if (glm::length(way) > 1e-3f && player_->ThingAlong({eye, glm::normalize(way)}) == &part) return point;
