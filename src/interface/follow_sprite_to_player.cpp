@@ -8,7 +8,6 @@ namespace {
 
 constexpr float kUpdateInterval = 0.3f;  // s
 constexpr float kHeightOverTarget = 0.15f;
-constexpr int kUnaidedSteps = 3;
 constexpr std::string_view kHandName = "TakenDetail";
 
 bool IsStillToDo(const Object* target) {
@@ -32,7 +31,8 @@ void FollowSpriteToPlayer::OnStep() {
 
 bool FollowSpriteToPlayer::MoveToNextTarget() {
     const auto target = std::ranges::find_if(tutor, IsStillToDo);
-    if (target == tutor.end()) return false;
+    target_ = target == tutor.end() ? nullptr : target->Get();
+    if (!target_) return false;
     const auto step = target - tutor.begin() + 1;
     text->text = std::to_string(step);
     Owner().SetPosition((*target)->Position() + kUp * kHeightOverTarget);

@@ -20,6 +20,11 @@ namespace {
 
 constexpr Int2 kIconSize{160, 120};
 constexpr float kReachPastHitch = 1.3f;  ///< m
+/// How far from the body a player may stand to work on it, a step back to see under it, in metres.
+constexpr float kStandOff = 1.5f;
+/// How far the lift raises the car's origin above the middle of a player standing beside it, at most, in metres.
+constexpr float kHighestRise = 1;
+constexpr float kBumperOverhang = 0.1f;  ///< m beyond the body's ends.
 
 /// Derives every copy's prerequisites and followers, and the parts that may go on first, from the table.
 void LinkParts(const CarTable& table, AssemblyCarOrder& registry, CarSystem& system) {
@@ -111,7 +116,8 @@ Car BuildCar(CarDesign design, const CarSurroundings& surroundings) {
 
     const Bodywork::Dimensions& size = table.Size();
     car.driversDoor = CopiesOf(registry, PartId::LeftDoor).front()->Get<CarDoorInterractable>();
-    car.reach = kReachPastHitch - size.hitch.z;
+    const float farthestCorner = std::hypot(size.width / 2, std::max(size.nose, -size.tail) + kBumperOverhang);
+    car.reach = std::max(kReachPastHitch - size.hitch.z, std::hypot(farthestCorner + kStandOff, kHighestRise));
     // Clear of sills, wings and axle links, which hang lower than the floor and would hoist the car when fitted.
     car.frontLiftPad = {size.width / 2 - 0.22f, size.sill, 0.51f};
     car.rearLiftPad = car.frontLiftPad * Vec3(1, 1, -1);

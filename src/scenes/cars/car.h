@@ -57,7 +57,8 @@ struct Car {
     std::vector<LoosePart> looseParts;
     /// The loose parts' objects in that order: what the tutorial pointer leads to.
     Refs<Object> tutorialTargets;
-    /// For PlayerRadar's `checkDistance`: reaches past bumpers, filler and hitch. The bench stands farther away.
+    /// For PlayerRadar's `checkDistance`: reaches past filler and hitch, and to wherever a player stands a step back
+    /// from the body, with the lift at any height. The bench stands farther away.
     float reach = 0;
     /// The right-hand front and rear pads of the shell that the lift's arms carry, in the car's space. The left-hand
     /// ones mirror them.
