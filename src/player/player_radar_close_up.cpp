@@ -107,6 +107,9 @@ void PlayerRadar::SitDown() {
     if (Actions::kSit.Triggered()) sit = !sit;
 
     const float height = Stepped(characterController->Height(), sit, sit ? sitHeight : stayHeight, sitSpeed);
+    // Under the car, or anything else low, the player stays crouched until there is room to stand.
+    const float rise = height - characterController->Height();
+    if (rise > 0 && !characterController->HasRoomAbove(rise)) return;
     if (height != characterController->Height()) characterController->SetHeight(height);
 
     Object& camera = playerCamera->Owner();

@@ -445,6 +445,8 @@ TEST_F(Walking, KeepsItsFeetOnTheGroundThroughCrouchesAndTeleports) {
     walker.SetHeight(0.8f);
     Walk(kForward * 3.f, 0.5f);
     EXPECT_NEAR(Feet().z, 3, 0.3f);
+    EXPECT_TRUE(walker.HasRoomAbove(0.25f));
+    EXPECT_FALSE(walker.HasRoomAbove(0.35f));
 
     walker.SetHeight(1.8f);  // With its head in the board.
     Walk(kForward * 3.f, 1);

@@ -185,6 +185,14 @@ void Walker::Move(Vec3 motion) {
     lastHeight_ = Height();
 }
 
+bool Walker::HasRoomAbove(float rise) const {
+    const btVector3 start = ToBullet(Owner().Position()) + ToBullet(Centre());
+    const Stride stride(*this, start, rise);
+    btVector3 end = start;
+    stride.Climb(end, rise);
+    return end.y() - start.y() >= rise - kTolerance;
+}
+
 // Its position, raised out of the ground if it has grown, or has been put down too low.
 Vec3 Walker::FindFooting() const {
     const Vec3 position = Owner().Position();

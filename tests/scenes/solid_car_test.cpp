@@ -1,0 +1,92 @@
+// Walking at the car from every side, at both heights of the lift, upright and crouched, through the move axes alone.
+
+#include "assembly/car_system.h"
+#include "platform/rendering.h"
+#include "scenes/editions.h"
+#include "scenes/playthrough/scripted_player.h"
+#include "scenes/playthrough/stuck.h"
+#include "support/world_test.h"
+
+namespace {
+
+constexpr float kWorkingHeight = 0.45f, kDown = 0;  ///< States of the lift.
+
+class SolidCar : public WorldTest, public testing::WithParamInterface<Edition> {
+protected:
+    void SetUp() override { player_.emplace(GetParam().scene, GetParam().touch); }
+
+    Pedestrian& OnFoot() { return player_->onFoot; }
+    InputScript& Script() { return player_->script; }
+    Vec3 Eye() const { return player_->onFoot.Radar().playerCamera->Owner().Position(); }
+
+    /// The car's model that the eye has gone into, by more than a hair.
+    static std::string ModelAround(Vec3 eye) {
+        constexpr float kHair = 0.1f;
+        for (const MeshView* view : CarSystem::Instance()->Owner().GetAllBelow<MeshView>()) {
+            const Bounds box = view->WorldBounds();
+            if (glm::all(glm::greaterThan(eye, box.min + kHair)) && glm::all(glm::lessThan(eye, box.max - kHair))) {
+                return view->Owner().name;
+            }
+        }
+        return {};
+    }
+
+    static float LevelDistanceToShell(Vec3 place) {
+        // The shell is the first thing the look passes through.
+        const Bounds box = CarSystem::Instance()->ignoreObj.front()->Get<MeshView>()->WorldBounds();
+        const Vec3 nearest = glm::clamp(place, box.min, box.max);
+        return LevelDistance(place, nearest);
+    }
+
+    void Crouch() {
+        Script().Press(Commands::kCrouch);
+        Script().Wait(1);
+    }
+
+    /// Runs frames, and fails at the first in which the eye is inside the car.
+    void WatchEye(float seconds, const std::string& walk) {
+        for (float time = 0; time < seconds; time += InputScript::kFrameTime) {
+            Script().Frame();
+            const std::string model = ModelAround(Eye());
+            ASSERT_EQ(model, "") << walk << ": the eye is at " << Describe(Eye());
+        }
+    }
+
+    /// From a few steps away, heads for a line beside the lift's posts that crosses the car, and walks on as far as
+    /// the middle of the car; crouched, the player then tries to stand up.
+    void WalkAtTheCar(float lift, bool crouched) {
+        player_->mechanic.SetLift(lift);
+        const Object& car = CarSystem::Instance()->Owner();
+        const Vec3 aim = car.PointToWorld({0, 0, 0.5f}) * Vec3(1, 0, 1) + kUp * OnFoot().Position().y;
+        for (int side = 0; side < 8; ++side) {
+            const std::string walk =
+                fmt::format("lift at {}, {}, from {} degrees", lift, crouched ? "crouched" : "upright", side * 45);
+            const Vec3 away = AroundAxis(kUp, side * 45.f) * kForward;
+            OnFoot().WalkTo(aim + away * 3.4f, 0.2f);
+            OnFoot().TurnTo(-away);
+            if (crouched) Crouch();
+            Script().Move({0, 1});
+            ASSERT_NO_FATAL_FAILURE(WatchEye(3.4f / 6, walk));
+            Script().LetGo();
+            ASSERT_LT(LevelDistanceToShell(OnFoot().Position()), 0.5f) << walk << " the car is not reached";
+            if (crouched) {
+                Script().Press(Commands::kCrouch);
+                ASSERT_NO_FATAL_FAILURE(WatchEye(1.5f, walk + ", standing up"));
+            }
+            ASSERT_NO_FATAL_FAILURE(WatchEye(0.2f, walk));
+        }
+    }
+
+private:
+    std::optional<ScriptedPlayer> player_;
+};
+
+TEST_P(SolidCar, StopsThePlayerFromEverySideWithTheEyeOutside) {
+    for (const float lift : {kWorkingHeight, kDown}) {
+        for (const bool crouched : {false, true}) ASSERT_NO_FATAL_FAILURE(WalkAtTheCar(lift, crouched));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SolidCar, testing::ValuesIn(kCarEditions), [](const auto& info) { return info.param.name; });
+
+}  // namespace
