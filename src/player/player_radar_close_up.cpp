@@ -109,7 +109,7 @@ void PlayerRadar::SitDown() {
     const float height = Stepped(characterController->Height(), sit, sit ? sitHeight : stayHeight, sitSpeed);
     // Under the car, or anything else low, the player stays crouched until there is room to stand.
     const float rise = height - characterController->Height();
-    if (rise > 0 && !characterController->HasRoomAbove(rise)) return;
+    if (rise > 0 && characterController->Overhead(rise)) return;
     if (height != characterController->Height()) characterController->SetHeight(height);
 
     Object& camera = playerCamera->Owner();

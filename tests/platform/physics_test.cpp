@@ -439,14 +439,14 @@ TEST_F(Walking, TakesLowStepsAndGentleSlopesOnly) {
 }
 
 TEST_F(Walking, KeepsItsFeetOnTheGroundThroughCrouchesAndTeleports) {
-    Block({2, 0.2f, 2}, {0, 1.2f, 3});
+    const Collider& board = *Block({2, 0.2f, 2}, {0, 1.2f, 3}).Get<Collider>();
     Walk(kForward * 3.f, 1);
     EXPECT_LT(Feet().z, 1.8f);
     walker.SetHeight(0.8f);
     Walk(kForward * 3.f, 0.5f);
     EXPECT_NEAR(Feet().z, 3, 0.3f);
-    EXPECT_TRUE(walker.HasRoomAbove(0.25f));
-    EXPECT_FALSE(walker.HasRoomAbove(0.35f));
+    EXPECT_EQ(walker.Overhead(0.25f), nullptr);
+    EXPECT_EQ(walker.Overhead(0.35f), &board);
 
     walker.SetHeight(1.8f);  // With its head in the board.
     Walk(kForward * 3.f, 1);

@@ -1,6 +1,8 @@
 // Walking at the car from every side, at both heights of the lift, upright and crouched, through the move axes alone.
 
 #include "assembly/car_system.h"
+#include "assembly/lift.h"
+#include "platform/physics.h"
 #include "platform/rendering.h"
 #include "scenes/editions.h"
 #include "scenes/playthrough/scripted_player.h"
@@ -17,6 +19,7 @@ protected:
 
     Pedestrian& OnFoot() { return player_->onFoot; }
     InputScript& Script() { return player_->script; }
+    float Feet() { return OnFoot().Position().y - OnFoot().Radar().Owner().Get<Walker>()->Height() / 2; }
     Vec3 Eye() const { return player_->onFoot.Radar().playerCamera->Owner().Position(); }
 
     /// The car's model that the eye has gone into, by more than a hair.
@@ -77,7 +80,6 @@ protected:
         }
     }
 
-private:
     std::optional<ScriptedPlayer> player_;
 };
 
@@ -85,6 +87,31 @@ TEST_P(SolidCar, StopsThePlayerFromEverySideWithTheEyeOutside) {
     for (const float lift : {kWorkingHeight, kDown}) {
         for (const bool crouched : {false, true}) ASSERT_NO_FATAL_FAILURE(WalkAtTheCar(lift, crouched));
     }
+}
+
+TEST_P(SolidCar, LiftStopsShortOfThePlayerUnderTheCarWhoThenWalksOut) {
+    const Lift& lift = *FindInScene<Lift>();
+    const Object& car = CarSystem::Instance()->Owner();
+    const auto underTheCar = [&](Vec3 body) {
+        const Vec3 local = car.PointToLocal(body);
+        return std::abs(local.x) < 0.5f && std::abs(local.z) < 0.8f;
+    };
+    for (const LiftButtons* button : World::Current().FindAll<LiftButtons>()) {
+        if (button->buttonType == LiftButtons::ButtonType::DownButton) OnFoot().AimAt(button->Owner(), underTheCar);
+    }
+    ASSERT_TRUE(underTheCar(OnFoot().Position()));
+    const float feet = Feet();
+
+    Script().Hold(Commands::kUse, true);
+    ASSERT_NO_FATAL_FAILURE(WatchEye(4, "under the car"));
+    Script().Hold(Commands::kUse, false);
+    EXPECT_GT(lift.State, 0.2f);
+
+    // Out past the nose, crouched still, between the arms.
+    for (int frame = 0; frame < 45; ++frame) OnFoot().Sidestep(car.Forward());
+    EXPECT_GT(LevelDistanceToShell(OnFoot().Position()), 0.2f);
+    EXPECT_NEAR(Feet(), feet, 0.02f);
+    player_->mechanic.SetLift(kDown);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SolidCar, testing::ValuesIn(kCarEditions), [](const auto& info) { return info.param.name; });

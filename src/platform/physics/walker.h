@@ -19,8 +19,8 @@ public:
     void Move(Vec3 motion);
     /// What the last Move achieved, in m/s.
     Vec3 Velocity() const { return velocity_; }
-    /// Whether nothing in its way stands less than `rise` metres above its head.
-    bool HasRoomAbove(float rise) const;
+    /// What in its way stands less than `rise` metres above its head, or none.
+    const Collider* Overhead(float rise) const;
     bool IsGrounded() const { return grounded_; }
 
 private:
