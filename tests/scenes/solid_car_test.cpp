@@ -1,10 +1,12 @@
 // Walking at the car from every side, at both heights of the lift, upright and crouched, through the move axes alone.
 
+#include "assembly/assembly_car_order.h"
 #include "assembly/car_system.h"
 #include "assembly/lift.h"
 #include "platform/physics.h"
 #include "platform/rendering.h"
 #include "scenes/editions.h"
+#include "scenes/playthrough/album.h"
 #include "scenes/playthrough/scripted_player.h"
 #include "scenes/playthrough/stuck.h"
 #include "support/world_test.h"
@@ -41,11 +43,6 @@ protected:
         return LevelDistance(place, nearest);
     }
 
-    void Crouch() {
-        Script().Press(Commands::kCrouch);
-        Script().Wait(1);
-    }
-
     /// Runs frames, and fails at the first in which the eye is inside the car.
     void WatchEye(float seconds, const std::string& walk) {
         for (float time = 0; time < seconds; time += InputScript::kFrameTime) {
@@ -55,28 +52,41 @@ protected:
         }
     }
 
+    bool IsUpright() { return OnFoot().Radar().Owner().Get<Walker>()->Height() > 1.7f; }
+
     /// From a few steps away, heads for a line beside the lift's posts that crosses the car, and walks on as far as
-    /// the middle of the car; crouched, the player then tries to stand up.
+    /// the middle of the car. Crouched, the player then tries to stand up; and at last backs away.
     void WalkAtTheCar(float lift, bool crouched) {
         player_->mechanic.SetLift(lift);
         const Object& car = CarSystem::Instance()->Owner();
         const Vec3 aim = car.PointToWorld({0, 0, 0.5f}) * Vec3(1, 0, 1) + kUp * OnFoot().Position().y;
         for (int side = 0; side < 8; ++side) {
             const std::string walk =
-                fmt::format("lift at {}, {}, from {} degrees", lift, crouched ? "crouched" : "upright", side * 45);
+                fmt::format("lift at {}, {}{}, from {} degrees", lift, crouched ? "crouched" : "upright",
+                            OnFoot().Radar().TakenDetail() ? " with a part" : "", side * 45);
             const Vec3 away = AroundAxis(kUp, side * 45.f) * kForward;
-            OnFoot().WalkTo(aim + away * 3.4f, 0.2f);
+            OnFoot().WalkTo(aim + away * 3.f, 0.3f);
             OnFoot().TurnTo(-away);
-            if (crouched) Crouch();
+            ASSERT_TRUE(IsUpright()) << walk;
+            if (crouched) {
+                Script().Press(Commands::kCrouch);
+                Script().Wait(1);
+            }
+
             Script().Move({0, 1});
             ASSERT_NO_FATAL_FAILURE(WatchEye(3.4f / 6, walk));
             Script().LetGo();
-            ASSERT_LT(LevelDistanceToShell(OnFoot().Position()), 0.5f) << walk << " the car is not reached";
+            Album::Take(walk);
+            ASSERT_LT(LevelDistanceToShell(OnFoot().Position()), 0.5f) << walk << ": the car is not reached";
             if (crouched) {
                 Script().Press(Commands::kCrouch);
                 ASSERT_NO_FATAL_FAILURE(WatchEye(1.5f, walk + ", standing up"));
             }
-            ASSERT_NO_FATAL_FAILURE(WatchEye(0.2f, walk));
+
+            Script().Move({0, -1});
+            ASSERT_NO_FATAL_FAILURE(WatchEye(0.6f, walk + ", backing away"));
+            Script().LetGo();
+            ASSERT_TRUE(Script().WaitUntil([&] { return IsUpright(); }, 2)) << walk << ": there is no standing up";
         }
     }
 
@@ -87,6 +97,11 @@ TEST_P(SolidCar, StopsThePlayerFromEverySideWithTheEyeOutside) {
     for (const float lift : {kWorkingHeight, kDown}) {
         for (const bool crouched : {false, true}) ASSERT_NO_FATAL_FAILURE(WalkAtTheCar(lift, crouched));
     }
+}
+
+TEST_P(SolidCar, StopsThePlayerWhoCarriesAPart) {
+    OnFoot().Take(AssemblyCarOrder::Instance()->interactDetail.front()->Owner());
+    ASSERT_NO_FATAL_FAILURE(WalkAtTheCar(kWorkingHeight, false));
 }
 
 TEST_P(SolidCar, LiftStopsShortOfThePlayerUnderTheCarWhoThenWalksOut) {
