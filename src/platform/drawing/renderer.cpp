@@ -14,10 +14,11 @@ SortedSurfaces SurfacesSeenBy(const Camera& camera, const Stage& stage) {
     const Frustum frustum = camera.ViewFrustum();
     const Vec3 eye = camera.Owner().Position();
     SortedSurfaces seen;
+    const Object* hand = camera.hand && !camera.hand->Children().empty() ? camera.hand.Get() : nullptr;
     for (const Prop& prop : stage.props) {
         if (!frustum.Touches(prop.bounds) || !prop.IsInSightOf(camera)) continue;
         const MeshPtr& mesh = prop.view->mesh;
-        const bool held = camera.hand && prop.view->Owner().IsWithin(*camera.hand);
+        const bool held = hand && prop.view->Owner().IsWithin(*hand);
         // Large things (floors, walls, land) mostly lie behind the small ones within their bounds, so they go later.
         const float distance = DistanceTo(prop.bounds, eye) + glm::length(prop.bounds.Size()) / 2;
         for (std::size_t section = 0; section < mesh->sections.size(); ++section) {
