@@ -457,6 +457,19 @@ TEST_F(Walking, KeepsItsFeetOnTheGroundThroughCrouchesAndTeleports) {
     EXPECT_THAT(Feet(), IsNear({30, 0, 0}, 0.02f));
 }
 
+TEST_F(Walking, PassesTriggersButThoseThatFenceItOut) {
+    Collider& gate = Block({4, 2, 0.1f}, {0, 1, 2}).Get<Collider>()->SetTrigger(true);
+    Walk(kForward * 3.f, 1.5f);
+    EXPECT_GT(Feet().z, 3);
+
+    PutAt(kZero);
+    gate.fencesWalkers = true;
+    Walk(kForward * 3.f, 1.5f);
+    EXPECT_NEAR(Feet().z, 2 - 0.05f - walker.Radius(), 0.02f);
+    gate.SetTrigger(true);
+    EXPECT_FALSE(gate.fencesWalkers);
+}
+
 TEST_F(Walking, NeitherShovesNorIsShovedOrTrapped) {
     Object& held = Support(Vec3(1), {0, 0.6f, 0.6f}).Owner();
     held.SetParent(&player);

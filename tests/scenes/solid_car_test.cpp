@@ -10,6 +10,7 @@
 #include "scenes/playthrough/scripted_player.h"
 #include "scenes/playthrough/stuck.h"
 #include "support/world_test.h"
+#include "workshop/car_door_interractable.h"
 
 namespace {
 
@@ -36,11 +37,14 @@ protected:
         return {};
     }
 
-    static float LevelDistanceToShell(Vec3 place) {
-        // The shell is the first thing the look passes through.
-        const Bounds box = CarSystem::Instance()->ignoreObj.front()->Get<MeshView>()->WorldBounds();
-        const Vec3 nearest = glm::clamp(place, box.min, box.max);
-        return LevelDistance(place, nearest);
+    /// As seen from above, to the nearest of the car's models.
+    static float LevelDistanceToCar(Vec3 place) {
+        float nearest = std::numeric_limits<float>::infinity();
+        for (const MeshView* view : CarSystem::Instance()->Owner().GetAllBelow<MeshView>()) {
+            const Bounds box = view->WorldBounds();
+            nearest = std::min(nearest, LevelDistance(place, glm::clamp(place, box.min, box.max)));
+        }
+        return nearest;
     }
 
     /// Runs frames, and fails at the first in which the eye is inside the car.
@@ -49,6 +53,18 @@ protected:
             Script().Frame();
             const std::string model = ModelAround(Eye());
             ASSERT_EQ(model, "") << walk << ": the eye is at " << Describe(Eye());
+        }
+    }
+
+    /// A few steps out from `aim`, further where an open door or the jack stands in the way.
+    void StepBack(Vec3 aim, Vec3 away) {
+        constexpr std::array kDistances{3.f, 3.6f, 4.2f};
+        for (const float distance : kDistances) {
+            try {
+                return OnFoot().WalkTo(aim + away * distance, 0.3f);
+            } catch (const Stuck&) {
+                if (distance == kDistances.back()) throw;
+            }
         }
     }
 
@@ -65,7 +81,7 @@ protected:
                 fmt::format("lift at {}, {}{}, from {} degrees", lift, crouched ? "crouched" : "upright",
                             OnFoot().Radar().TakenDetail() ? " with a part" : "", side * 45);
             const Vec3 away = AroundAxis(kUp, side * 45.f) * kForward;
-            OnFoot().WalkTo(aim + away * 3.f, 0.3f);
+            ASSERT_NO_THROW(StepBack(aim, away)) << walk;
             OnFoot().TurnTo(-away);
             ASSERT_TRUE(IsUpright()) << walk;
             if (crouched) {
@@ -77,7 +93,7 @@ protected:
             ASSERT_NO_FATAL_FAILURE(WatchEye(3.4f / 6, walk));
             Script().LetGo();
             Album::Take(walk);
-            ASSERT_LT(LevelDistanceToShell(OnFoot().Position()), 0.5f) << walk << ": the car is not reached";
+            ASSERT_LT(LevelDistanceToCar(OnFoot().Position()), 0.5f) << walk << ": the car is not reached";
             if (crouched) {
                 Script().Press(Commands::kCrouch);
                 ASSERT_NO_FATAL_FAILURE(WatchEye(1.5f, walk + ", standing up"));
@@ -104,6 +120,17 @@ TEST_P(SolidCar, StopsThePlayerWhoCarriesAPart) {
     ASSERT_NO_FATAL_FAILURE(WalkAtTheCar(kWorkingHeight, false));
 }
 
+TEST_P(SolidCar, StopsThePlayerAtEveryPartOfTheFinishedCarWithItsDoorsOpen) {
+    player_->mechanic.FinishCar();
+    for (const CarDoorInterractable* door : CarSystem::Instance()->Owner().GetAllBelow<CarDoorInterractable>()) {
+        if (!door->open && OnFoot().TryToAimAt(door->Owner())) Script().Press(Commands::kUse);
+    }
+    Script().Wait(2);
+    for (const float lift : {kWorkingHeight, kDown}) {
+        for (const bool crouched : {false, true}) ASSERT_NO_FATAL_FAILURE(WalkAtTheCar(lift, crouched));
+    }
+}
+
 TEST_P(SolidCar, LiftStopsShortOfThePlayerUnderTheCarWhoThenWalksOut) {
     const Lift& lift = *FindInScene<Lift>();
     const Object& car = CarSystem::Instance()->Owner();
@@ -124,7 +151,7 @@ TEST_P(SolidCar, LiftStopsShortOfThePlayerUnderTheCarWhoThenWalksOut) {
 
     // Out past the nose, crouched still, between the arms.
     for (int frame = 0; frame < 45; ++frame) OnFoot().Sidestep(car.Forward());
-    EXPECT_GT(LevelDistanceToShell(OnFoot().Position()), 0.2f);
+    EXPECT_GT(LevelDistanceToCar(OnFoot().Position()), 0.2f);
     EXPECT_NEAR(Feet(), feet, 0.02f);
     player_->mechanic.SetLift(kDown);
 }

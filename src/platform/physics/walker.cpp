@@ -36,8 +36,9 @@ public:
         const btVector3 half = btVector3(walker.Radius(), halfHeight_ + walker.stepHeight, walker.Radius());
         const Bounds region = Grown({FromBullet(start - half), FromBullet(start + half)}, reach + kHighestLift);
         const auto obstructs = ObstaclesOf(walker);
-        for (const PlacedShape* shape : The<Simulation>().colliders.Within(region, Colliders::Kinds::Solids)) {
-            if (shape->carried || !obstructs(*shape->collider)) continue;
+        for (const PlacedShape* shape : The<Simulation>().colliders.Within(region, Colliders::Kinds::Both)) {
+            const bool solid = !shape->trigger || shape->collider->fencesWalkers;
+            if (shape->carried || !solid || !obstructs(*shape->collider)) continue;
             shape->VisitPieces(region, [&](const btConvexShape& piece, const btTransform& pose) {
                 Consider({&piece, pose, shape->collider}, start);
             });
