@@ -32,3 +32,5 @@ void LiftButtons::PressButton() {
     if (buttonType == ButtonType::UpButton && lift->State < 1) lift->State += step;
     if (buttonType == ButtonType::DownButton && lift->State > 0) lift->State -= step;
 }
+
+float LiftButtons::StepHeight() const { return kTravelPerSecond * FrameTime() * std::abs(lift->maxY - lift->minY); }

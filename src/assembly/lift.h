@@ -27,4 +27,6 @@ public:
 
     /// One frame of pressing.
     void PressButton();
+    /// How far one frame of pressing moves the supports, in metres.
+    float StepHeight() const;
 };

@@ -107,6 +107,9 @@ void PlayerRadar::SitDown() {
     if (Actions::kSit.Triggered()) sit = !sit;
 
     const float height = Stepped(characterController->Height(), sit, sit ? sitHeight : stayHeight, sitSpeed);
+    // Under the car, or anything else low, the player stays crouched until there is room to stand up straight.
+    const float rise = stayHeight - characterController->Height();
+    if (height > characterController->Height() && characterController->Overhead(rise)) return;
     if (height != characterController->Height()) characterController->SetHeight(height);
 
     Object& camera = playerCamera->Owner();

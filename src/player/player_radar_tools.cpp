@@ -1,5 +1,6 @@
 // Working the garage's equipment: lift, doors, jack, spray cans, the order button and the tool case.
 
+#include "assembly/car_system.h"
 #include "assembly/detail_data.h"
 #include "assembly/ghost.h"
 #include "assembly/jack.h"
@@ -7,6 +8,7 @@
 #include "assembly/spray.h"
 #include "assembly/wrench_clip.h"
 #include "assembly/wrench_source.h"
+#include "platform/physics.h"
 #include "player/control_scheme.h"
 #include "player/player_radar.h"
 #include "workshop/car_door_interractable.h"
@@ -16,9 +18,29 @@ using namespace Constance::Layers;
 using namespace Constance::Tags;
 using namespace Constance::Tags::Instruments;
 
+namespace {
+
+/// Whether one more frame of the button would set the car, or the arms, down on the player's head.
+bool LowersOnto(const Walker& player, const LiftButtons& button) {
+    constexpr float kClearance = 0.02f;  ///< m
+    if (button.buttonType != LiftButtons::ButtonType::DownButton) return false;
+    const Collider* above = player.Overhead(button.StepHeight() + kClearance);
+    if (!above) return false;
+    const CarSystem* car = CarSystem::Instance();
+    if (car && above->Owner().IsWithin(car->Owner())) return true;
+    for (const Object* support : button.lift->liftingSupports) {
+        if (support && above->Owner().IsWithin(*support)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void PlayerRadar::PressButton() {
     if ((AimsAt(UPBUTTONTAG) || AimsAt(DOWNBUTTONTAG)) && Actions::kWorkLift.Triggered()) {
-        if (auto* button = detectedThing->Get<LiftButtons>()) button->PressButton();
+        // Like a real lift, it stops short of someone underneath.
+        auto* button = detectedThing->Get<LiftButtons>();
+        if (button && !LowersOnto(*characterController, *button)) button->PressButton();
     }
     if (AimsAtLayer(DOORLAYER) && Actions::kUse.Triggered()) {
         if (auto* door = detectedThing->Get<CarDoorInterractable>()) door->SwitchStatus();

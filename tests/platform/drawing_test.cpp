@@ -186,6 +186,16 @@ TEST_F(Picture, LaterCameraShowsItsOwnLayerInItsOwnViewport) {
     EXPECT_EQ(HueOf(The<Window>().Snapshot().At(192, 48)), "grey");
 }
 
+TEST_F(Picture, WhatTheCameraHoldsIsDrawnOverWhatItIsCarriedInto) {
+    Object& hand = NewObject("Hand", &camera.Owner(), {0, 0, 1});
+    NewObject("Held", &hand, {0, 0, 1}, {-90, 0, 0}).Add<MeshView>(Tile(0.5f, kRed));
+    Lay(Tile(4, kGreen), {0, 8.5f, 0});  // Between the eye and the held thing.
+    EXPECT_EQ(HueAt({0, 8.5f, 0}), "green");
+    camera.hand = hand;
+    EXPECT_EQ(HueAt({0, 8.5f, 0}), "red");
+    EXPECT_EQ(HueAt({0.6f, 8.5f, 0.6f}), "green");
+}
+
 TEST_F(Picture, OutlineShowsOnlyWhatIsHiddenOfItsObject) {
     Outline& outline = Lay(Tile(4, kRed), {0, 1, 0}).Owner().Add<Outline>();
     outline.colour = kGreen;

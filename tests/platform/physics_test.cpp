@@ -475,12 +475,14 @@ TEST_F(Walking, TakesLowStepsAndGentleSlopesOnly) {
 }
 
 TEST_F(Walking, KeepsItsFeetOnTheGroundThroughCrouchesAndTeleports) {
-    Block({2, 0.2f, 2}, {0, 1.2f, 3});
+    const Collider& board = *Block({2, 0.2f, 2}, {0, 1.2f, 3}).Get<Collider>();
     Walk(kForward * 3.f, 1);
     EXPECT_LT(Feet().z, 1.8f);
     walker.SetHeight(0.8f);
     Walk(kForward * 3.f, 0.5f);
     EXPECT_NEAR(Feet().z, 3, 0.3f);
+    EXPECT_EQ(walker.Overhead(0.25f), nullptr);
+    EXPECT_EQ(walker.Overhead(0.35f), &board);
 
     walker.SetHeight(1.8f);  // With its head in the board.
     Walk(kForward * 3.f, 1);
@@ -489,6 +491,19 @@ TEST_F(Walking, KeepsItsFeetOnTheGroundThroughCrouchesAndTeleports) {
 
     PutAt({30, -0.9f, 0});
     EXPECT_THAT(Feet(), IsNear({30, 0, 0}, 0.02f));
+}
+
+TEST_F(Walking, PassesTriggersButThoseThatFenceItOut) {
+    Collider& gate = Block({4, 2, 0.1f}, {0, 1, 2}).Get<Collider>()->SetTrigger(true);
+    Walk(kForward * 3.f, 1.5f);
+    EXPECT_GT(Feet().z, 3);
+
+    PutAt(kZero);
+    gate.fencesWalkers = true;
+    Walk(kForward * 3.f, 1.5f);
+    EXPECT_NEAR(Feet().z, 2 - 0.05f - walker.Radius(), 0.02f);
+    gate.SetTrigger(true);
+    EXPECT_FALSE(gate.fencesWalkers);
 }
 
 TEST_F(Walking, NeitherShovesNorIsShovedOrTrapped) {

@@ -6,21 +6,26 @@ namespace {
 
 struct SortedSurfaces {
     std::vector<Surface> solid, translucent;
+    /// What the camera holds, drawn over the rest.
+    std::vector<Surface> heldSolid, heldTranslucent;
 };
 
 SortedSurfaces SurfacesSeenBy(const Camera& camera, const Stage& stage) {
     const Frustum frustum = camera.ViewFrustum();
     const Vec3 eye = camera.Owner().Position();
     SortedSurfaces seen;
+    const Object* hand = camera.hand && !camera.hand->Children().empty() ? camera.hand.Get() : nullptr;
     for (const Prop& prop : stage.props) {
         if (!frustum.Touches(prop.bounds) || !prop.IsInSightOf(camera)) continue;
         const MeshPtr& mesh = prop.view->mesh;
+        const bool held = hand && prop.view->Owner().IsWithin(*hand);
         // Large things (floors, walls, land) mostly lie behind the small ones within their bounds, so they go later.
         const float distance = DistanceTo(prop.bounds, eye) + glm::length(prop.bounds.Size()) / 2;
         for (std::size_t section = 0; section < mesh->sections.size(); ++section) {
             if (mesh->sections[section].empty()) continue;
             MaterialPtr material = prop.view->MaterialAt(section);
-            auto& list = material->shading == Shading::Solid ? seen.solid : seen.translucent;
+            const bool solid = material->shading == Shading::Solid;
+            auto& list = held ? (solid ? seen.heldSolid : seen.heldTranslucent) : solid ? seen.solid : seen.translucent;
             list.push_back({mesh, section, std::move(material), prop.Matrix(), distance, prop.room, prop.indoors});
         }
     }
@@ -63,10 +68,12 @@ void Renderer::Draw() {
 }
 
 void Renderer::DrawView(const Stage& stage, const Camera& camera) {
-    auto [solid, translucent] = SurfacesSeenBy(camera, stage);
+    auto [solid, translucent, heldSolid, heldTranslucent] = SurfacesSeenBy(camera, stage);
     cards_.Append(translucent, camera);
-    std::ranges::stable_sort(solid, std::less{}, &Surface::distance);
-    std::ranges::stable_sort(translucent, std::greater{}, &Surface::distance);
+    for (auto* list : {&solid, &heldSolid}) std::ranges::stable_sort(*list, std::less{}, &Surface::distance);
+    for (auto* list : {&translucent, &heldTranslucent}) {
+        std::ranges::stable_sort(*list, std::greater{}, &Surface::distance);
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -81,6 +88,15 @@ void Renderer::DrawView(const Stage& stage, const Camera& camera) {
     glEnable(GL_BLEND);
     surfaces_.Draw(translucent, camera, stage.lighting);
     outlines_.Draw(camera);
+    glDepthMask(GL_TRUE);
+
+    if (heldSolid.empty() && heldTranslucent.empty()) return;
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_BLEND);
+    surfaces_.Draw(heldSolid, camera, stage.lighting);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    surfaces_.Draw(heldTranslucent, camera, stage.lighting);
     glDepthMask(GL_TRUE);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/rendering/mesh_view.h"
 
 Collider& Collider::SetTrigger(bool trigger) {
+    fencesWalkers = false;
     if (std::exchange(trigger_, trigger) != trigger) Reshape();
     return *this;
 }

@@ -16,8 +16,10 @@ public:
     /// A trigger stops nothing. Rays hit it, and it reports the colliders that overlap it, provided that one of the two
     /// belongs to a body or is a Walker, and that they do not belong to the same body.
     bool IsTrigger() const { return trigger_; }
-    /// Answers itself: `object.Add<ColliderBox>(size).SetTrigger(true)`.
+    /// Answers itself: `object.Add<ColliderBox>(size).SetTrigger(true)`. It clears `fencesWalkers`.
     Collider& SetTrigger(bool trigger);
+    /// A trigger that keeps Walkers out nonetheless, as a solid would: for a moving part that must not shove its body.
+    bool fencesWalkers = false;
 
     RigidBody* Body() const;
     /// Along the world's axes; also while it is disabled.

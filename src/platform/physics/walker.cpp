@@ -36,10 +36,12 @@ public:
         const btVector3 half = btVector3(walker.Radius(), halfHeight_ + walker.stepHeight, walker.Radius());
         const Bounds region = Grown({FromBullet(start - half), FromBullet(start + half)}, reach + kHighestLift);
         const auto obstructs = ObstaclesOf(walker);
-        for (const PlacedShape* shape : The<Simulation>().colliders.Within(region, Colliders::Kinds::Solids)) {
-            if (shape->carried || !obstructs(*shape->collider)) continue;
-            shape->VisitPieces(
-                region, [&](const btConvexShape& piece, const btTransform& pose) { Consider(piece, pose, start); });
+        for (const PlacedShape* shape : The<Simulation>().colliders.Within(region, Colliders::Kinds::Both)) {
+            const bool solid = !shape->trigger || shape->collider->fencesWalkers;
+            if (shape->carried || !solid || !obstructs(*shape->collider)) continue;
+            shape->VisitPieces(region, [&](const btConvexShape& piece, const btTransform& pose) {
+                Consider({&piece, pose, shape->collider}, start);
+            });
         }
     }
 
@@ -58,6 +60,9 @@ public:
                                                 landing.contact->point.y() - feet <= walker_.stepHeight + kTolerance);
         return sound && progress(landing.end) > progress(slid) + kLeastMotion * motion.length() ? landing.end : slid;
     }
+
+    /// What it meets on the way up, if anything.
+    const Collider* Overhead(const btVector3& start, double rise) const { return Sweep(start, Upward(rise)).obstacle; }
 
     /// Rises, or sinks and slips off steep things. Tells whether it came to stand.
     bool Climb(btVector3& position, double height) const {
@@ -78,10 +83,12 @@ private:
     struct Piece {
         const btConvexShape* shape;
         btTransform pose;
+        const Collider* collider;
     };
     struct Travel {
         btVector3 end;
         std::optional<Gap> contact;
+        const Collider* obstacle = nullptr;
     };
 
     Gap GapAt(const btVector3& position, const Piece& piece) const {
@@ -90,8 +97,9 @@ private:
     bool IsFlat(const btVector3& normal) const { return normal.y() >= flattest_; }
 
     // Of the things that overlap it already, only the ground and walls count; the rest could hem it in for good.
-    void Consider(const btConvexShape& shape, const btTransform& pose, const btVector3& start) {
-        Piece piece{&shape, pose};
+    void Consider(Piece piece, const btVector3& start) {
+        const btConvexShape& shape = *piece.shape;
+        const btTransform& pose = piece.pose;
         const Gap gap = GapAt(start, piece);
         if (IsFlat(gap.normal) && gap.distance < 0 && gap.distance > -kHighestLift) {
             lift_ = std::max(lift_, (kSkin - gap.distance) / gap.normal.y());
@@ -112,6 +120,7 @@ private:
         constexpr int kMostSteps = 16;
         double nearest = 1;
         std::optional<Gap> contact;
+        const Collider* obstacle = nullptr;
         for (const Piece& piece : pieces_) {
             double share = 0;
             for (int step = 1; share < nearest; ++step) {
@@ -121,11 +130,12 @@ private:
                 if (gap.distance <= kSkin + kTolerance || step == kMostSteps) {
                     nearest = share;
                     contact = gap;
+                    obstacle = piece.collider;
                 }
                 share += std::max(gap.distance - kSkin, 0.) / closing;
             }
         }
-        return {start + motion * nearest, contact};
+        return {start + motion * nearest, contact, obstacle};
     }
 
     btVector3 Slide(btVector3 position, const btVector3& wanted) const {
@@ -183,6 +193,11 @@ void Walker::Move(Vec3 motion) {
     velocity_ = FrameTime() > 0 ? moved / FrameTime() : kZero;
     lastPosition_ = Owner().Position();
     lastHeight_ = Height();
+}
+
+const Collider* Walker::Overhead(float rise) const {
+    const btVector3 start = ToBullet(Owner().Position()) + ToBullet(Centre());
+    return Stride(*this, start, rise).Overhead(start, rise);
 }
 
 // Its position, raised out of the ground if it has grown, or has been put down too low.

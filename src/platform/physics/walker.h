@@ -3,8 +3,9 @@
 #include "platform/physics/collider.h"
 
 /// The character controller: an upright capsule that is moved by Move, slides along walls, and takes steps and slopes.
-/// Rays and triggers see it like any collider. It pushes nothing and nothing pushes it; what hangs below its object,
-/// or is joined to such a thing, is never in its way, and it can walk out of whatever has come to overlap it.
+/// Rays and triggers see it like any collider; of triggers, only those that fence walkers stop it. It pushes nothing
+/// and nothing pushes it; what hangs below its object, or is joined to such a thing, is never in its way, and it can
+/// walk out of whatever has come to overlap it.
 /// Setting the object's pose teleports it. When it grows taller its feet stay on the ground.
 class Walker : public ColliderCapsule {
 public:
@@ -19,6 +20,8 @@ public:
     void Move(Vec3 motion);
     /// What the last Move achieved, in m/s.
     Vec3 Velocity() const { return velocity_; }
+    /// What in its way stands less than `rise` metres above its head, or none.
+    const Collider* Overhead(float rise) const;
     bool IsGrounded() const { return grounded_; }
 
 private:

@@ -32,6 +32,8 @@ public:
     Background background = Background::Sky;
     Colour backgroundColour = Colour::Hex(0x20242a);
     bool main = true;  ///< Whether MainCamera may answer it.
+    /// What hangs below it is drawn over the rest of the picture, so that nothing can come between it and the eye.
+    Ref<Object> hand;
 
     bool Shows(const Object& object) const { return (layers & MaskOf(object.layer)) != 0; }
     /// The share of the picture's height that `size` metres take at that distance.

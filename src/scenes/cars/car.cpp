@@ -43,6 +43,8 @@ void AddShell(const CarTable& table, CarSystem& system) {
     Object& shell = ShowShell(table, &system.Owner());
     shell.layer = kIgnoreRaysLayer;
     for (const Bounds& box : Bodywork::ShellBoxes(table.body)) shell.Add<ColliderBox>(box);
+    // Aiming passes through these with the rest of the shell, but the player on foot does not.
+    for (const Bounds& box : Bodywork::EnvelopeBoxes(table.body)) shell.Add<ColliderBox>(box);
     system.ignoreObj.push_back(shell);
 }
 

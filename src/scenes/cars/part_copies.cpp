@@ -49,8 +49,8 @@ void AddHinge(Object& door, const Bodywork::Hinge& hinge) {
     animator.Bind(kStatusParameter, std::move(swing));
     door.Add<CarDoorInterractable>().animator = animator;
     door.layer = LayerNamed(Constance::Layers::DOORLAYER);
-    // Swinging against the lift or the player must not shove the car.
-    door.Get<Collider>()->SetTrigger(true);
+    // Swinging against the lift or the player must not shove the car, yet the player cannot walk through it.
+    door.Get<Collider>()->SetTrigger(true).fencesWalkers = true;
 }
 
 /// Two trestles that stand on the origin and carry a base `height` above it, at the corners of its underside.

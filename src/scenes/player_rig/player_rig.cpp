@@ -47,6 +47,8 @@ LineView& AddGuideLine(Object& body) {
 void AddHands(PlayerRadar& radar) {
     Object& body = radar.Owner();
     radar.takenDetailPlace = NewObject("TakenDetail", &radar.playerCamera->Owner(), PlayerRig::kHand);
+    // Held things are drawn over the car they are carried into.
+    radar.playerCamera->hand = radar.takenDetailPlace;
     radar.physicTakePoint = NewObject("Drag point", &body, kDragPoint);
     radar.physicTakePoint->Add<RigidBody>().kinematic = true;
     radar.lineRenderer = AddGuideLine(body);

@@ -34,7 +34,8 @@ FloorMap::FloorMap(const Walker& walker, Vec3 goal) : start_(walker.Owner().Posi
     for (const Collider* collider : World::Current().FindAll<Collider>()) {
         const auto* mesh = dynamic_cast<const ColliderMesh*>(collider);
         const bool terrain = mesh && !mesh->IsConvex();
-        if (terrain || collider->IsTrigger() || !collider->IsRunning()) continue;
+        const bool solid = !collider->IsTrigger() || collider->fencesWalkers;
+        if (terrain || !solid || !collider->IsRunning()) continue;
         if (!collider->Owner().IsWithin(walker.Owner())) Add(*collider);
     }
 }
@@ -53,10 +54,16 @@ void FloorMap::Add(const Collider& obstacle) {
 
     const Int2 least = glm::max(CellAt(bounds.min), Int2(0)), most = glm::min(CellAt(bounds.max), size_ - 1);
     const auto isIt = [&](const Collider& hit) { return &hit == &obstacle; };
+    // A trigger that fences walkers out is found among those on its layer.
+    const auto meets = [&](const Ray& ray, float reach) {
+        if (!obstacle.IsTrigger()) return CastRayAtSolids(ray, reach, isIt).has_value();
+        const auto hit = CastRay(ray, reach, MaskOf(obstacle.Owner().layer));
+        return hit && hit->collider.Get() == &obstacle;
+    };
     for (int z = least.y; z <= most.y; ++z) {
         for (int x = least.x; x <= most.x; ++x) {
             const Vec3 place = PlaceOf({x, z}), above{place.x, bounds.max.y + kCell, place.z};
-            if (CastRayAtSolids({above, -kUp}, bounds.Size().y + kCell, isIt)) {
+            if (meets({above, -kUp}, bounds.Size().y + kCell)) {
                 Block({{place.x, bounds.min.y, place.z}, above});
             }
         }

@@ -103,4 +103,19 @@ std::vector<Bounds> ShellBoxes(Model model) {
     return boxes;
 }
 
+std::vector<Bounds> EnvelopeBoxes(Model model) {
+    const Form& form = FormOf(model);
+    const Dimensions& size = form.size;
+    const float side = form.HalfWidth() - 0.03f, glass = (side + side - form.cabin.tumblehome) / 2;
+    const float rear = form.DoorsRear(), front = std::max(form.doorFront, size.bay.min.z);
+    const float bay = size.bay.max.x + 0.1f;
+    std::vector<Bounds> boxes{{{-bay, size.floor, size.bay.min.z}, {bay, size.floor + 0.06f, size.bay.max.z}}};
+    for (const Bounds right : {Bounds{{side - 0.08f, size.floor, rear}, {side, size.belt, front}},
+                               Bounds{{glass - 0.08f, size.belt, rear}, {glass, size.height - 0.02f, front}}}) {
+        boxes.push_back(right);
+        boxes.push_back({{-right.max.x, right.min.y, right.min.z}, {-right.min.x, right.max.y, right.max.z}});
+    }
+    return boxes;
+}
+
 }  // namespace Bodywork

@@ -99,5 +99,8 @@ Colour FactoryColour(Model model);
 
 /// A few boxes that stand for the shell in collisions. They leave the wheels, the engine bay and the seats free.
 std::vector<Bounds> ShellBoxes(Model model);
+/// Boxes that close what ShellBoxes leave open to someone on foot: the door openings, and the engine bay from below.
+/// Nothing is fitted from inside them, and the car rests on nothing there.
+std::vector<Bounds> EnvelopeBoxes(Model model);
 
 }  // namespace Bodywork
