@@ -43,7 +43,7 @@ void Loosen(DetailData& part) {
     DetectObject::Of(part).AddRB();
     object.layer = kDefaultLayer;
     object.tag = Constance::Tags::DETAILTAG;
-    object.SetActive(true);
+    object.SwitchOn(true);
 }
 
 }  // namespace
@@ -65,11 +65,11 @@ void AssemblyCarOrder::ActivateDitail(const DetailData& _dd) {
     DetailData* mounted = DetailDataGet(_dd);
     if (!mounted) return;
     LogDebug("Найден");
-    mounted->Owner().SetActive(true);
+    mounted->Owner().SwitchOn(true);
 }
 
 void AssemblyCarOrder::DiactivateDetail(int detailID, int Version) {
-    if (DetailData* mounted = DetailDataGetForIndexAndVersion(detailID, Version)) mounted->Owner().SetActive(false);
+    if (DetailData* mounted = DetailDataGetForIndexAndVersion(detailID, Version)) mounted->Owner().SwitchOn(false);
 }
 
 DetailData* AssemblyCarOrder::DetailDataIVGet(int detailID) const { return FindKind(interactDetail, detailID); }

@@ -7,8 +7,8 @@ constexpr float kSpinPerStep = 100;  ///< Degrees.
 constexpr float kSteeringRatio = 5;  ///< Turns of the steering wheel to one of the front wheels.
 
 /// An absorber's length, as a share of its model's.
-float AbsorberStretch(float travel, float suspensionDistance) {
-    const float restTravel = 0.4f * suspensionDistance + 0.02f;
+float AbsorberStretch(float travel, float springTravel) {
+    const float restTravel = 0.4f * springTravel + 0.02f;
     return std::clamp(1 + 2 * (travel - restTravel), 0.8f, 1.2f);
 }
 
@@ -42,7 +42,7 @@ void AnimatedCarParts::MoveCorner(const aWheel& wheel) {
     }
     if (AbsorberCompression && wheel.Absorber) {
         Vec3 scale = wheel.Absorber->LocalScale();
-        scale.z = AbsorberStretch(wheel.Travel, wheel.WheelCollider->suspensionDistance);
+        scale.z = AbsorberStretch(wheel.Travel, wheel.WheelCollider->springTravel);
         wheel.Absorber->SetLocalScale(scale);
     }
 }
@@ -57,7 +57,7 @@ void AnimatedCarParts::MoveHub(const aWheel& wheel, const CarPart& hub) {
     }
     if (HubTurningDueToSteering && wheel.steering) {
         Temp = object.LocalAngles();
-        Temp[axis] = wheel.DefRot[axis] + wheel.WheelCollider->steerAngle;
+        Temp[axis] = wheel.DefRot[axis] + wheel.WheelCollider->steerDegrees;
         object.SetLocalAngles(Temp);
     }
     if (AmrLookingAtHub) Aim(wheel.ArmDummy, &object);
@@ -89,7 +89,7 @@ void AnimatedCarParts::TurnSteeringWheel() {
     const aWheel* wheel = ParamsKeeper->WheelFL;
     if (!dummy || !wheel || !wheel->WheelCollider) return;
     Vec3 angles = dummy->LocalAngles();
-    angles.z = kSteeringRatio * wheel->WheelCollider->steerAngle;
+    angles.z = kSteeringRatio * wheel->WheelCollider->steerDegrees;
     dummy->SetLocalAngles(angles);
 }
 

@@ -13,7 +13,7 @@ constexpr float kFollowSmoothing = 0.3f;       ///< s
 constexpr float kMetresBackPerKmh = 0.01f;
 
 /// Critically damped smoothing of one step, that stops on the target rather than swing past it.
-float SmoothDamp(float current, float target, float& velocity, float smoothingTime, float elapsed) {
+float SettleToward(float current, float target, float& velocity, float smoothingTime, float elapsed) {
     const float rate = 2 / std::max(smoothingTime, 1e-4f);
     const float x = rate * elapsed;
     const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
@@ -97,8 +97,9 @@ void CamControl::FollowTarget() {
     if (Owner().Parent()) Owner().SetParent(nullptr);
     if (!target || !ParamsKeeper) return;
     WantedRot = target->Angles().y;
-    RotAngle = SmoothDamp(RotAngle, RotAngle + SignedDegrees(WantedRot - RotAngle), VelY, kFollowSmoothing, kStepTime);
-    Dist1 = SmoothDamp(Dist1, DistanceFollow + kMetresBackPerKmh * ParamsKeeper->Speed, VelZ, 0, kStepTime);
+    RotAngle =
+        SettleToward(RotAngle, RotAngle + SignedDegrees(WantedRot - RotAngle), VelY, kFollowSmoothing, kStepTime);
+    Dist1 = SettleToward(Dist1, DistanceFollow + kMetresBackPerKmh * ParamsKeeper->Speed, VelZ, 0, kStepTime);
     // It looks from where it stood, so the view lags a step behind the position.
     Shoot(AroundAxis(kUp, RotAngle) * Vec3(0, HeightFollow, -Dist1), Facing(target->Position() - latest_.position));
 }

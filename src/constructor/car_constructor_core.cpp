@@ -39,7 +39,7 @@ void CarConstructorCore::OnStart() {
     for (CarPart* part : PartsInShop) {
         part->RecordRestPose();
         if (part->Is(CarPart::EnginePartType::EngineBlock)) EngineBlocks.emplace_back(part);
-        part->Owner().SetActive(false);
+        part->Owner().SwitchOn(false);
     }
     for (CarPart* part : PartsBelow(CarsContainer, Search::HiddenToo)) part->RecordRestPose();
     BodyShow = SuspensionShow = EngineShow = true;
@@ -84,14 +84,14 @@ void CarConstructorCore::RunGarage() {
 
 void CarConstructorCore::DeactiveateCars() {
     for (ParametersKeeper* car : CarsContainer->GetAllBelow<ParametersKeeper>(Search::HiddenToo)) {
-        car->Owner().SetActive(false);
+        car->Owner().SwitchOn(false);
     }
 }
 
 void CarConstructorCore::Choose(Object& car) {
     if (ParamsKeeper) ParamsKeeper->WheelsTouchedGround = false;
     DeactiveateCars();
-    car.SetActive(true);
+    car.SwitchOn(true);
     ChooseCar = false;
     Car = car;
     ConstructionModeInitialize();
@@ -192,7 +192,7 @@ std::optional<CarConstructorCore::Tip> CarConstructorCore::RaceRefusal() {
 
 void CarConstructorCore::SetBrakes(float torque) {
     for (const aWheel& wheel : ParamsKeeper->Wheels) {
-        if (wheel.WheelCollider) wheel.WheelCollider->brakeTorque = torque;
+        if (wheel.WheelCollider) wheel.WheelCollider->brakingTorque = torque;
     }
 }
 

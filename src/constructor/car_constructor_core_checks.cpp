@@ -76,7 +76,7 @@ bool Drives(CarPart::Drive drive, const aWheel& wheel) {
 }
 
 void TuneSpring(RoadWheel& collider, const CarPart& absorber) {
-    collider.suspensionDistance = absorber.SpringHeight / kCentimetresPerMetre;
+    collider.springTravel = absorber.SpringHeight / kCentimetresPerMetre;
     collider.suspension.spring = static_cast<float>(absorber.SpringRate);
     collider.suspension.damper = static_cast<float>(absorber.AbsorberDamping);
     collider.suspension.targetPosition = kRestingCompression;

@@ -70,7 +70,7 @@ void CarConstructorCore::DrawChooseCar() {
 void CarConstructorCore::SetShopOpen(bool open) {
     Shop = open;
     if (CameraController) CameraController->SetEnabled(!open);
-    PreviewCamera->Owner().SetActive(open);
+    PreviewCamera->Owner().SwitchOn(open);
     if (PreviewPart) PreviewPart->Destroy();
     PreviewPart = nullptr;
 }

@@ -69,19 +69,20 @@ void CarController::Controls() {
 
 void CarController::Command(const aWheel& wheel) {
     RoadWheel& collider = *wheel.WheelCollider;
-    if (!isRedlined && wheel.motor) collider.motorTorque = TorqToWheel * Blend(kStandstillTorqueShare, 1.f, Revs());
+    if (!isRedlined && wheel.motor) collider.drivingTorque = TorqToWheel * Blend(kStandstillTorqueShare, 1.f, Revs());
     if (wheel.WCRotationHolder) wheel.WCRotationHolder->SetRotation(wheel.WCRotation);
-    if (isRedlined && collider.motorTorque != 0) collider.motorTorque += WheelRPM < 0 ? kLimiterStep : -kLimiterStep;
+    if (isRedlined && collider.drivingTorque != 0)
+        collider.drivingTorque += WheelRPM < 0 ? kLimiterStep : -kLimiterStep;
 
-    if (isBraking) collider.brakeTorque = wheel.BrakingEfficiency;
-    if (!isBraking && !isHandBraking) collider.brakeTorque = 0;
+    if (isBraking) collider.brakingTorque = wheel.BrakingEfficiency;
+    if (!isBraking && !isHandBraking) collider.brakingTorque = 0;
     if (wheel.handbrake) {
-        if (isHandBraking) collider.brakeTorque = kHandbrakeStrength * wheel.BrakingEfficiency;
+        if (isHandBraking) collider.brakingTorque = kHandbrakeStrength * wheel.BrakingEfficiency;
         TempFriction = collider.sidewaysGrip;
         TempFriction.stiffness = isHandBraking ? HandbrakeSidewaysFriction : wheel.DefaultSidewaysFriction;
         collider.sidewaysGrip = TempFriction;
     }
-    if (wheel.steering) collider.steerAngle = SteeringAngle;
+    if (wheel.steering) collider.steerDegrees = SteeringAngle;
 }
 
 void CarController::AntirollBar() {

@@ -45,7 +45,7 @@ private:
     float SlowestDrivenWheel() const;
     void ShiftUp();
     /// The engine speed as a share of the highest, 0..1.
-    float Revs() const { return Clamp01(CurrentRPM / MaxRpm); }
+    float Revs() const { return ClampShare(CurrentRPM / MaxRpm); }
 
     // car_controller_effects.cpp
     void OnGuiPass() override;

@@ -36,16 +36,16 @@ void CarController::Lights() {
     const bool powered = ParamsKeeper->Engine.IsEngineWorking;
     const bool left = powered && IsSeen(ParamsKeeper->Body.BrakeLightLeft);
     const bool right = powered && IsSeen(ParamsKeeper->Body.BrakeLightRight);
-    LeftStoplight->SetActive(left && isBraking);
-    RightStoplight->SetActive(right && isBraking);
-    LeftReverselight->SetActive(left && WheelRPM < 0);
-    RightReverselight->SetActive(right && WheelRPM < 0);
+    LeftStoplight->SwitchOn(left && isBraking);
+    RightStoplight->SwitchOn(right && isBraking);
+    LeftReverselight->SwitchOn(left && WheelRPM < 0);
+    RightReverselight->SwitchOn(right && WheelRPM < 0);
 }
 
 void CarController::Skidding() {
     bool anySlides = false;
     for (aWheel& wheel : ParamsKeeper->Wheels) {
-        const bool slides = wheel.Slides(wheel.wheelhit.sidewaysSlip) || wheel.Slides(wheel.wheelhit.forwardSlip);
+        const bool slides = wheel.Slides(wheel.wheelhit.slipAcross) || wheel.Slides(wheel.wheelhit.slipAlong);
         ShowSkid(wheel, slides);
         anySlides = anySlides || slides;
     }
@@ -86,7 +86,7 @@ void CarController::OnGuiPass() {
         if (Pointer) gui.Picture(area, Pointer, kNeedleRest + degrees);
     };
     drawDial(Speedometer, {corner.x - 250, corner.y - 250, 250, 250},
-             kSpeedometerSweep * Clamp01(ParamsKeeper->Speed / kDialTopSpeed));
+             kSpeedometerSweep * ClampShare(ParamsKeeper->Speed / kDialTopSpeed));
     drawDial(Tahometer, {corner.x - 450, corner.y - 220, 200, 200}, kTachometerSweep * Revs());
     gui.Label({corner.x - 370, corner.y - 100, 50, 30}, fmt::format("Gear: {}", CurrentGear));
 }

@@ -53,7 +53,7 @@ float CarController::SlowestDrivenWheel() const {
 }
 
 void CarController::ShiftUp() {
-    const auto spins = [](const aWheel& wheel) { return wheel.motor && wheel.Slides(wheel.wheelhit.forwardSlip); };
+    const auto spins = [](const aWheel& wheel) { return wheel.motor && wheel.Slides(wheel.wheelhit.slipAlong); };
     if (std::ranges::any_of(ParamsKeeper->Wheels, spins)) return;
     ++CurrentGear;
     if (const Object* engine = ParamsKeeper->Engine.EngineDummy) RB->KickAt(-kUp * kShiftJolt, engine->Position());

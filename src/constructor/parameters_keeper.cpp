@@ -15,7 +15,7 @@ void RecordAngles(const Object* dummy, Vec3& angles) {
 void Measure(aWheel& wheel, const RoadWheel& collider) {
     wheel.WCPosition = collider.HubPosition();
     wheel.WCRotation = collider.HubRotation();
-    wheel.Grounded = collider.IsGrounded();
+    wheel.Grounded = collider.TouchesGround();
     wheel.wheelhit = collider.Contact();
 
     const CarPart* hub = PartOf(wheel.Hub);

@@ -28,7 +28,7 @@ std::vector<Object*> PropsOf(const GarageMenu::CarInfo& car) {
 }
 
 void SetAllActive(const Refs<Object>& objects, bool active) {
-    for (Object* object : objects) object->SetActive(active);
+    for (Object* object : objects) object->SwitchOn(active);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void GarageMenu::OnStart() {
     }
     SwitchCar(activeCar.Stored());
 
-    for (int car = 1; car < std::ssize(cars); ++car) buttonsForPurchaseCar[car - 1]->SetActive(!IsOwned(car));
+    for (int car = 1; car < std::ssize(cars); ++car) buttonsForPurchaseCar[car - 1]->SwitchOn(!IsOwned(car));
 }
 
 void GarageMenu::OfferNewCar() {
@@ -55,7 +55,7 @@ void GarageMenu::OfferNewCar() {
     const int count =
         firstStart ? -1 : std::clamp(preferences.Int(PreferenceKeys::kNewCarPanel), 0, kLastCountThatOffers + 1);
     if (count > kLastCountThatOffers) return;
-    if (!IsOwned(kVan)) newCarPanel->SetActive(true);
+    if (!IsOwned(kVan)) newCarPanel->SwitchOn(true);
     preferences.StoreInt(PreferenceKeys::kNewCarPanel, count + 1);
     if (firstStart) preferences.Flush();
 }
@@ -70,7 +70,7 @@ void GarageMenu::SwitchCar(int index) {
     if (index == indexActiveCar) return;
     indexActiveCar = index;
     SpawnCar(index);
-    ColorToggles[0]->Owner().Parent()->SetActive(index != kVan);
+    ColorToggles[0]->Owner().Parent()->SwitchOn(index != kVan);
 }
 
 void GarageMenu::SwitchCar() {
@@ -103,7 +103,7 @@ void GarageMenu::CheckSavedData() {
 void GarageMenu::OpenWindowForNewGame(const std::string& scene) {
     if (!ReturnCheckSaveData(scene)) return StartNewGame(scene);
     NewGameWindow->Get<::NewGameWindow>()->SetSelectScene(scene);
-    NewGameWindow->SetActive(true);
+    NewGameWindow->SwitchOn(true);
 }
 
 void GarageMenu::StartNewGame(const std::string& scene) {
@@ -128,7 +128,7 @@ std::string GarageMenu::ReturnSaveName(const std::string& sceneName) const {
 }
 
 void GarageMenu::OpenWindowForPurchaseCar(int index) {
-    windowPurchaseCar->SetActive(true);
+    windowPurchaseCar->SwitchOn(true);
     purchaseCarWindowController->SelectCarForPurchase(index);
 }
 

@@ -17,6 +17,6 @@ public:
     void SetText(const std::string& name);
 
 private:
-    void OnEnabled() override { Run(TranslateStaleText()); }
+    void OnRunningBegan() override { Run(TranslateStaleText()); }
     Routine TranslateStaleText();
 };

@@ -15,7 +15,7 @@ void PointerSwitch::OnFrame() {
     input.mouseUse = needed || freed_ ? MouseUse::Widgets : MouseUse::Looking;
 }
 
-void PointerSwitch::OnDisabled() { The<Input>().mouseUse = MouseUse::Pointing; }
+void PointerSwitch::OnRunningEnded() { The<Input>().mouseUse = MouseUse::Pointing; }
 
 bool PointerSwitch::IsNeeded() const {
     const bool closeUp = look && !look->normal && !look->trailer;

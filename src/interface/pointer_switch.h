@@ -17,7 +17,7 @@ public:
 
 private:
     void OnFrame() override;
-    void OnDisabled() override;
+    void OnRunningEnded() override;
 
     bool IsNeeded() const;
 

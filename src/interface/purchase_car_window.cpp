@@ -29,17 +29,17 @@ void PurchaseCarWindow::PurchaseCarForMoney() {
     MoneyManager::Instance->SubstractMoneyValue(price);
     The<Preferences>().Flush();
 
-    Owner().SetActive(false);
-    menu.buttonsForPurchaseCar.at(currentIndex - 1)->SetActive(false);
+    Owner().SwitchOn(false);
+    menu.buttonsForPurchaseCar.at(currentIndex - 1)->SwitchOn(false);
     menu.SwitchCar(currentIndex);
     AnalyticsManager::Instance->ReportEvent(fmt::format("PurchasedCarForMoney_{}", currentIndex));
 }
 
 // Closing the window ends the routine that would have hidden the panel.
-void PurchaseCarWindow::OnDisabled() { errorPanel->SetActive(false); }
+void PurchaseCarWindow::OnRunningEnded() { errorPanel->SwitchOn(false); }
 
 Routine PurchaseCarWindow::ShowError() {
-    errorPanel->SetActive(true);
+    errorPanel->SwitchOn(true);
     co_await Seconds(kErrorSeconds);
-    errorPanel->SetActive(false);
+    errorPanel->SwitchOn(false);
 }

@@ -17,6 +17,6 @@ public:
     void PurchaseCarForMoney();
 
 private:
-    void OnDisabled() override;
+    void OnRunningEnded() override;
     Routine ShowError();
 };

@@ -18,9 +18,9 @@ public:
     FollowingUIToObject* Marker() const;
 
 private:
-    void OnEnabled() override { ShowTargetImage(); }
+    void OnRunningBegan() override { ShowTargetImage(); }
     void OnStart() override;
-    void OnDisabled() override { PutMarkerAway(); }
+    void OnRunningEnded() override { PutMarkerAway(); }
     void OnDestroyed() override;
 
     bool HasBolts() const;

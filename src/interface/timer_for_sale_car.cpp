@@ -11,7 +11,7 @@ void TimerForSaleCar::OnStart() {
     timer = dateTime - CalendarNow();
     if (timer < Duration::zero()) {
         LogDebug("exit time");
-        Owner().SetActive(false);
+        Owner().SwitchOn(false);
     }
 }
 
@@ -25,5 +25,5 @@ void TimerForSaleCar::OnStep() {
                                     : fmt::format("{:02}:{:02}:{:02}", left.hours().count(), left.minutes().count(),
                                                   left.seconds().count());
     }
-    if (checkTime) Owner().SetActive(false);
+    if (checkTime) Owner().SwitchOn(false);
 }

@@ -2,7 +2,7 @@
 
 #include "platform/ui/widget.h"
 
-void UI_MapPlayer::OnEnabled() {
+void UI_MapPlayer::OnRunningBegan() {
     if (!car) return;
     carUI->Get<Widget>()->place.position = Vec2(car->Position().x, car->Position().z) * kMapUnitsPerMetre;
 }

@@ -11,5 +11,5 @@ public:
     Ref<Object> carUI;  ///< A widget that hangs on the world's origin in the map.
 
 private:
-    void OnEnabled() override;
+    void OnRunningBegan() override;
 };

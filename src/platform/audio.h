@@ -33,7 +33,7 @@ public:
     void PlayOnce(const SoundPtr& sound, float loudness = 1);
 
 private:
-    void OnDisabled() override;
+    void OnRunningEnded() override;
 };
 
 class SoundDevice;

@@ -42,8 +42,8 @@ public:
     void SetTerm(std::string term);
 
 private:
-    void OnEnabled() override;
-    void OnDisabled() override;
+    void OnRunningBegan() override;
+    void OnRunningEnded() override;
     void Rewrite();
 
     std::string term_;

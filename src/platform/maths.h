@@ -74,12 +74,12 @@ struct Ray {
 /// How far along the ray it enters the box, or 0 if it starts inside; none if it misses the box within `reach`.
 std::optional<float> EntryInto(const Bounds& box, const Ray& ray, float reach);
 
-constexpr float Clamp01(float value) { return std::clamp(value, 0.f, 1.f); }
+constexpr float ClampShare(float value) { return std::clamp(value, 0.f, 1.f); }
 
 /// `from` at share 0 and below, `to` at share 1 and above.
 template <class T>
 constexpr T Blend(const T& from, const T& to, float share) {
-    return from + (to - from) * Clamp01(share);
+    return from + (to - from) * ClampShare(share);
 }
 Colour Blend(const Colour& from, const Colour& to, float share);
 /// Spherical, the short way round.

@@ -16,7 +16,7 @@ struct WheelContact {
     float load = 0;  ///< N
     /// The tread's speed over the ground, as a share of the wheel's own; positive when it spins forward or slides
     /// right.
-    float forwardSlip = 0, sidewaysSlip = 0;
+    float slipAlong = 0, slipAcross = 0;
 };
 
 /// The wheel collider: a sprung wheel that carries the nearest RigidBody above it. Its object marks the wheel's centre
@@ -24,8 +24,8 @@ struct WheelContact {
 /// ground (any solid collider outside its own hierarchy) with a ray, and nothing can hit it.
 class RoadWheel : public Component {
 public:
-    float radius = 0.3f;              ///< m
-    float suspensionDistance = 0.2f;  ///< m, from full compression to full droop.
+    float radius = 0.3f;        ///< m
+    float springTravel = 0.2f;  ///< m, from full compression to full droop.
     /// The spring is preloaded with the wheel's share of the body's weight, so whatever the mass, the wheel rests at
     /// `targetPosition` of its travel (0 is full droop, 1 full compression).
     Spring suspension{.spring = 30000, .damper = 3000, .targetPosition = 0.5f};
@@ -34,9 +34,9 @@ public:
     /// Metres above the ground at which the tyre's grip acts on the body. Higher makes it lean and dive less.
     float gripHeight = 0.1f;
 
-    float motorTorque = 0;  ///< N·m; positive drives forward.
-    float brakeTorque = 0;  ///< N·m; only ever opposes the spin.
-    float steerAngle = 0;   ///< Degrees; positive turns right.
+    float drivingTorque = 0;  ///< N·m; positive drives forward.
+    float brakingTorque = 0;  ///< N·m; only ever opposes the spin.
+    float steerDegrees = 0;   ///< Degrees; positive turns right.
 
     /// How many passes refine the tyres' impulses in each step, below and above a speed in m/s. A body gets the most
     /// that any of its wheels asks for.
@@ -44,16 +44,16 @@ public:
 
     /// Positive when rolling forward; exactly 0 while the brake holds it.
     float Rpm() const { return spin_ * 30 / kPi; }
-    bool IsGrounded() const { return grounded_; }
+    bool TouchesGround() const { return grounded_; }
     /// As of the last step, and carried along with the body since.
     WheelContact Contact() const;
     /// Metres from the object down to the wheel's centre.
     float Extension() const { return extension_.value_or(RestExtension()); }
-    float RestExtension() const { return suspensionDistance * (1 - suspension.targetPosition); }
+    float RestExtension() const { return springTravel * (1 - suspension.targetPosition); }
     /// The wheel's centre in the world.
     Vec3 HubPosition() const { return Owner().Position() - Owner().Up() * Extension(); }
     /// Its rotation in the world, steered and spun.
-    Quat HubRotation() const { return Owner().Rotation() * FromAngles({spinAngle_, steerAngle, 0}); }
+    Quat HubRotation() const { return Owner().Rotation() * FromAngles({spinAngle_, steerDegrees, 0}); }
 
 private:
     friend class Undercarriage;
@@ -63,13 +63,13 @@ private:
         int below = 8, above = 8;
     };
 
-    void OnEnabled() override;
-    void OnDisabled() override;
+    void OnRunningBegan() override;
+    void OnRunningEnded() override;
 
     Substeps substeps_;
     float spin_ = 0;       ///< Radians a second.
     float spinAngle_ = 0;  ///< Degrees.
-    float lastBrakeTorque_ = 0;
+    float lastBrakingTorque_ = 0;
     std::optional<float> extension_;
     bool grounded_ = false;
     WheelContact contact_;

@@ -10,12 +10,12 @@ constexpr float kDegreesPerSensitivity = 5;
 
 }  // namespace
 
-void PlayerLook::OnEnabled() {
+void PlayerLook::OnRunningBegan() {
     SettingsManager::onChangeCameraSensitivity.Subscribe(*this,
                                                          [look = Ref(this)] { look->UpdateCameraSensitivity(); });
 }
 
-void PlayerLook::OnDisabled() { SettingsManager::onChangeCameraSensitivity.Unsubscribe(*this); }
+void PlayerLook::OnRunningEnded() { SettingsManager::onChangeCameraSensitivity.Unsubscribe(*this); }
 
 void PlayerLook::UpdateCameraSensitivity() {
     sensitivityHor = SettingsManager::CameraSensitivity() * kDegreesPerSensitivity;

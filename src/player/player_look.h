@@ -27,8 +27,8 @@ public:
     void SetTM(bool on, float minH, float maxH);
 
 private:
-    void OnEnabled() override;
-    void OnDisabled() override;
+    void OnRunningBegan() override;
+    void OnRunningEnded() override;
     void OnStart() override { UpdateCameraSensitivity(); }
     void OnFrame() override;
 

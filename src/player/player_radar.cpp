@@ -56,8 +56,8 @@ void PlayerRadar::OffOnCollider(Object& obj, bool onOff) {
 }
 
 void PlayerRadar::SetConfigurableJoint(Joint& cJ) {
-    cJ.connectedAnchor = kZero;
-    cJ.automaticAnchor = false;
+    cJ.partnerAnchor = kZero;
+    cJ.holdAsTied = false;
     cJ.freedoms = {
         .moveX = Freedom::Limited, .moveY = Freedom::Limited, .moveZ = Freedom::Limited, .turnZ = Freedom::Locked};
 }

@@ -31,7 +31,7 @@ bool IsNoticed(const Object& hit, bool holdingPart) {
 }
 
 /// The first object along the ray that is no part of `viewer`, or none.
-Object* FirstHitBeyond(const Object& viewer, Ray ray, float reach, LayerMask layers) {
+Object* FirstHitBeyond(const Object& viewer, Ray ray, float reach, LayerSet layers) {
     constexpr float kJustInside = 0.001f;
     while (const std::optional<RayHit> hit = CastRay(ray, reach, layers)) {
         if (!hit->object->IsWithin(viewer)) return hit->object;
@@ -53,7 +53,7 @@ void PlayerRadar::ThingDetected() {
 Object* PlayerRadar::ThingAlong(const Ray& ray) const {
     // With a part in hand the look passes through the car, to the ghost inside it.
     const bool holdingPart = static_cast<bool>(takenDetail);
-    const LayerMask layers = holdingPart ? kAllLayers & ~MaskOf(LayerNamed(INSTALDETAILLAYER)) : kRayLayers;
+    const LayerSet layers = holdingPart ? kAllLayers & ~MaskOf(LayerNamed(INSTALDETAILLAYER)) : kRayLayers;
     const Object* hit = FirstHitBeyond(Owner(), ray, kReach, layers);
     if (!hit || !IsNoticed(*hit, holdingPart)) return nullptr;
     const DetectObject* marker = hit->GetAbove<DetectObject>();
@@ -113,6 +113,6 @@ bool PlayerRadar::HighlightPlace(Ref<Object>& place, bool aimed) {
 
 void PlayerRadar::ViewLine() {
     const bool leads = takenDetail && nearCar && targetDetail;
-    lineRenderer->Owner().SetActive(leads);
+    lineRenderer->Owner().SwitchOn(leads);
     if (leads) lineRenderer->points = {takenDetail->Owner().Position(), targetDetail->Position()};
 }

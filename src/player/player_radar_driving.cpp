@@ -56,16 +56,16 @@ void PlayerRadar::ExitCar() {
 }
 
 void PlayerRadar::SetDriving(bool driving) {
-    playerCamera->Owner().SetActive(!driving);
-    playerCanvas->SetActive(!driving);
+    playerCamera->Owner().SwitchOn(!driving);
+    playerCanvas->SwitchOn(!driving);
     for (const Ref<Object>& view : {carCanvas, carMainCamera, carCinematicCamera, carFixedCamera}) {
-        view->SetActive(driving);
+        view->SwitchOn(driving);
     }
     if (TrailerScript* trailer = TrailerScript::Instance()) trailer->EnableCargoBlock(driving);
     CarSystem::Instance()->GetCarSetings();
     Vekra_Controll::Instance()->RegisterPlayer();
     Vekra_Controll::Instance()->Car->controllable = driving;
-    playerCollider->SetActive(!driving);
+    playerCollider->SwitchOn(!driving);
     characterController->SetEnabled(!driving);
     if (doorInterractable) doorInterractable->SwitchStatus();
 }

@@ -66,8 +66,8 @@ void PlayerRolePLay::SubstractFatigue(float value) {
 }
 
 void PlayerRolePLay::DeathByStarvation() {
-    starvationDeathWindow->SetActive(true);
-    starvationDeathWindowVekra->SetActive(true);
+    starvationDeathWindow->SwitchOn(true);
+    starvationDeathWindowVekra->SwitchOn(true);
 }
 
 void PlayerRolePLay::RespawnAds() {
@@ -76,8 +76,8 @@ void PlayerRolePLay::RespawnAds() {
 
 void PlayerRolePLay::RespawnAfterDeath() {
     SetValues(0.5f, 0.5f, 1);
-    starvationDeathWindow->SetActive(false);
-    starvationDeathWindowVekra->SetActive(false);
+    starvationDeathWindow->SwitchOn(false);
+    starvationDeathWindowVekra->SwitchOn(false);
 }
 
 void PlayerRolePLay::SetValues(float newHealth, float newThirst, float newFatigue) {
@@ -95,7 +95,7 @@ void PlayerRolePLay::OnCreated() {
     if (!Instance) Instance = this;
 }
 
-void PlayerRolePLay::OnEnabled() {
+void PlayerRolePLay::OnRunningBegan() {
     MoneyManager::onChangeMoneyValue.Subscribe(*this, [survival = Ref(this)] { survival->UpdateMoneyCount(); });
 }
 

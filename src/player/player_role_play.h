@@ -35,7 +35,7 @@ public:
 
 private:
     void OnCreated() override;
-    void OnEnabled() override;
+    void OnRunningBegan() override;
     void OnStart() override;
     void OnStep() override;
     void OnDestroyed() override;

@@ -4,16 +4,16 @@
 #include "player/underwater_checker.h"
 #include "services/level_manager.h"
 
-void UnderwaterController::OnEnabled() {
+void UnderwaterController::OnRunningBegan() {
     UnderwaterChecker::onUnderwaterEvent.Subscribe(*this,
                                                    [controller = Ref(this)] { controller->ShowUnderwaterDie(); });
 }
 
-void UnderwaterController::OnDisabled() { UnderwaterChecker::onUnderwaterEvent.Unsubscribe(*this); }
+void UnderwaterController::OnRunningEnded() { UnderwaterChecker::onUnderwaterEvent.Unsubscribe(*this); }
 
 void UnderwaterController::ShowUnderwaterDie() {
-    UnderwaterDiePlayerCanvas->SetActive(true);
-    UnderwaterDieVekraCanvas->SetActive(true);
+    UnderwaterDiePlayerCanvas->SwitchOn(true);
+    UnderwaterDieVekraCanvas->SwitchOn(true);
 }
 
 void UnderwaterController::RestartScene() {

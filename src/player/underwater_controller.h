@@ -13,6 +13,6 @@ public:
     void RestartScene();
 
 private:
-    void OnEnabled() override;
-    void OnDisabled() override;
+    void OnRunningBegan() override;
+    void OnRunningEnded() override;
 };

@@ -15,11 +15,11 @@ constexpr int kInstallsPerInterstitial = 7;
 
 }  // namespace
 
-void AdsMapContoller::OnEnabled() {
+void AdsMapContoller::OnRunningBegan() {
     PlayerRadar::onInstalledDetail.Subscribe(*this, [self = Ref(this)] { self->InstallDetail(); });
 }
 
-void AdsMapContoller::OnDisabled() { PlayerRadar::onInstalledDetail.Unsubscribe(*this); }
+void AdsMapContoller::OnRunningEnded() { PlayerRadar::onInstalledDetail.Unsubscribe(*this); }
 
 void AdsMapContoller::OnStart() {
     Run(CountSeconds());
@@ -73,7 +73,7 @@ void AdsMapContoller::RewardedEvent() {
 }
 
 Routine AdsMapContoller::HintWindow() {
-    if (tutorial) tutorial->Owner().SetActive(true);
+    if (tutorial) tutorial->Owner().SwitchOn(true);
     ShowHints(true);
     Run(CountHintDown());
     co_await Seconds(kHintSeconds);
@@ -83,8 +83,8 @@ Routine AdsMapContoller::HintWindow() {
 
 void AdsMapContoller::ShowHints(bool show) {
     if (tutorial) tutorial->rewardTutor = show;
-    promptButton->SetActive(show);
-    promptButton2->SetActive(!show);
+    promptButton->SwitchOn(show);
+    promptButton2->SwitchOn(!show);
     if (AssemblyCarOrder* registry = AssemblyCarOrder::Instance()) registry->ShowPrompt(show);
 }
 

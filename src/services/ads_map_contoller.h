@@ -35,9 +35,9 @@ public:
     void RespawnAfterDeath() {}
 
 private:
-    void OnEnabled() override;
+    void OnRunningBegan() override;
     void OnStart() override;
-    void OnDisabled() override;
+    void OnRunningEnded() override;
 
     void ShowPacedInterstitial();
     Routine CountSeconds();

@@ -10,13 +10,13 @@ void RatingPopup::OnCreated() {
 void RatingPopup::Show() {
     if (sent_) return;
     Choose(0);
-    window->SetActive(true);
+    window->SwitchOn(true);
 }
 
 void RatingPopup::Choose(int stars) {
     stars_ = stars;
-    for (int i = 0; i < std::ssize(litStars); ++i) litStars[i]->SetActive(i < stars);
-    sendButton->SetActive(stars > 0);
+    for (int i = 0; i < std::ssize(litStars); ++i) litStars[i]->SwitchOn(i < stars);
+    sendButton->SwitchOn(stars > 0);
 }
 
 void RatingPopup::Send() {

@@ -15,7 +15,7 @@ public:
     void Show();
     void Choose(int stars);
     void Send();
-    void Close() { window->SetActive(false); }
+    void Close() { window->SwitchOn(false); }
 
 private:
     void OnCreated() override;

@@ -1,7 +1,7 @@
 #include "workshop/bezier.h"
 
 Vec3 Bezier::GetPoint(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
-    t = Clamp01(t);
+    t = ClampShare(t);
     const float rest = 1 - t;
     return rest * rest * rest * p0 + 3 * rest * rest * t * p1 + 3 * rest * t * t * p2 + t * t * t * p3;
 }

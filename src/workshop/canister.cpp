@@ -23,9 +23,8 @@ void Canister::SetState() {
 
 void Canister::ShowPistolGhost() {
     const Object* tool = player ? player->TakenInstruments() : nullptr;
-    pistolPlase->SetActive(!filling && !trasport && tool &&
-                           tool->tag == Constance::Tags::Instruments::REFUELPISTOLTAG &&
-                           glm::distance(player->Owner().Position(), Owner().Position()) <= distanceDetectPlayers);
+    pistolPlase->SwitchOn(!filling && !trasport && tool && tool->tag == Constance::Tags::Instruments::REFUELPISTOLTAG &&
+                          glm::distance(player->Owner().Position(), Owner().Position()) <= distanceDetectPlayers);
 }
 
 void Canister::OnStart() { player = FindInScene<PlayerRadar>(); }

@@ -19,7 +19,7 @@ void DeliveryProps::StartWork() {
     const int count = RandomInt(kFewestItems, kMostItems + 1);
     for (int i = 0; i < count; ++i) {
         Object& item = DrawTemplate();
-        item.Clone(nullptr, spawnObjects->Position() + kRight * (kItemSpacing * i), item.Rotation()).SetActive(true);
+        item.Clone(nullptr, spawnObjects->Position() + kRight * (kItemSpacing * i), item.Rotation()).SwitchOn(true);
     }
 }
 

@@ -8,14 +8,14 @@ constexpr float kPause = 0.2f;  // s
 
 void DetailsVanPorydok::OnStart() {
     for (Object* each : part) {
-        if (each) each->SetActive(false);
+        if (each) each->SwitchOn(false);
     }
     hiddenParts_ = static_cast<int>(part.size());
     Run(Reveal());
 }
 
 // Hiding the van ends the routine. Going on from there keeps it from staying half built.
-void DetailsVanPorydok::OnEnabled() {
+void DetailsVanPorydok::OnRunningBegan() {
     StopRoutines();
     Run(Reveal());
 }
@@ -23,6 +23,6 @@ void DetailsVanPorydok::OnEnabled() {
 Routine DetailsVanPorydok::Reveal() {
     while (hiddenParts_ > 0) {
         co_await Seconds(kPause);
-        if (Object* next = part[--hiddenParts_]) next->SetActive(true);
+        if (Object* next = part[--hiddenParts_]) next->SwitchOn(true);
     }
 }

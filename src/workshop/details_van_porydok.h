@@ -9,7 +9,7 @@ public:
 
 private:
     void OnStart() override;
-    void OnEnabled() override;
+    void OnRunningBegan() override;
     Routine Reveal();
 
     int hiddenParts_ = 0;

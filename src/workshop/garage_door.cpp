@@ -2,17 +2,17 @@
 
 void GarageDoor::OnStart() {
     doorAnim = Owner().Get<ClipPlayer>();
-    MessageUI->SetActive(false);
+    MessageUI->SwitchOn(false);
 }
 
 void GarageDoor::Allow(bool allow) {
     allowOpen = allow;
-    if (!opened && MessageUI) MessageUI->SetActive(allow);
+    if (!opened && MessageUI) MessageUI->SwitchOn(allow);
 }
 
 void GarageDoor::OpenDoor() {
     if (!allowOpen || opened) return;
     opened = true;
-    MessageUI->SetActive(false);
+    MessageUI->SwitchOn(false);
     doorAnim->Play("Open");
 }

@@ -10,5 +10,5 @@ public:
 private:
     void OnOverlapBegan(Collider& other) override;
     void OnOverlapEnded(Collider& other) override;
-    void OnDisabled() override { resolution = false; }
+    void OnRunningEnded() override { resolution = false; }
 };

@@ -10,7 +10,7 @@ constexpr float kLockOut = 1;  // s
 
 bool Vekra_TruckTrailer::AttachPlayer(RigidBody* playerPhysicPoint) {
     if (lockOut > 0) return false;
-    if (cargoBlock) cargoBlock->SetActive(true);
+    if (cargoBlock) cargoBlock->SwitchOn(true);
     Attach(playerPhysicPoint, kZero);
     if (CarSystem* system = CarSystem::Instance()) system->joinTrail = false;
     return true;
@@ -46,18 +46,18 @@ void Vekra_TruckTrailer::CameraRecovery() {
 
 void Vekra_TruckTrailer::Attach(RigidBody* body, Vec3 point) {
     lockOut = kLockOut;
-    joint->connectedBody = body;
-    joint->automaticAnchor = false;
-    joint->connectedAnchor = point;
+    joint->partnerBody = body;
+    joint->holdAsTied = false;
+    joint->partnerAnchor = point;
     ApplyRestrictions();
-    if (legs) legs->SetActive(false);
+    if (legs) legs->SwitchOn(false);
 }
 
 void Vekra_TruckTrailer::Detach() {
     lockOut = kLockOut;
     lamps.clear();
-    joint->connectedBody = nullptr;
+    joint->partnerBody = nullptr;
     ResetRestrictions();
-    if (legs) legs->SetActive(true);
-    if (cargoBlock) cargoBlock->SetActive(false);
+    if (legs) legs->SwitchOn(true);
+    if (cargoBlock) cargoBlock->SwitchOn(false);
 }

@@ -20,14 +20,14 @@ void WorkSystem::OnCreated() {
 
 void WorkSystem::OpenPanelWorkStart(Work& workSelected) {
     SelectWork = workSelected;
-    PanelStartWork->SetActive(true);
-    AcceptWithAdsButton->Owner().SetActive(false);
+    PanelStartWork->SwitchOn(true);
+    AcceptWithAdsButton->Owner().SwitchOn(false);
     if (IsCoolingDown()) Run(ShowCooldown());
 }
 
 void WorkSystem::ClosePanelWork() {
     SelectWork = nullptr;
-    if (PanelStartWork) PanelStartWork->SetActive(false);
+    if (PanelStartWork) PanelStartWork->SwitchOn(false);
 }
 
 void WorkSystem::Accept() {
@@ -53,7 +53,7 @@ bool WorkSystem::IsCoolingDown() const { return lastAcceptedTime + kCooldown > C
 Routine WorkSystem::ShowCooldown() {
     for (;;) {
         const bool waiting = IsCoolingDown();
-        AcceptWithAdsButton->Owner().SetActive(waiting);
+        AcceptWithAdsButton->Owner().SwitchOn(waiting);
         AcceptButton->interactable = !waiting;
         WaitingTimeForAccept->SetEnabled(waiting);
         if (!waiting) co_return;

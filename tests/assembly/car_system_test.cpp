@@ -207,7 +207,7 @@ TEST_F(CarAssembly, HitchingAnswersWhatReallyHappened) {
     RunSeconds(1.1f);
     EXPECT_TRUE(car->system->JoinTrailer(*towed));
     EXPECT_TRUE(car->system->joinTrail);
-    EXPECT_EQ(towed->joint->connectedAnchor, car->system->trailerPoint->LocalPosition());
+    EXPECT_EQ(towed->joint->partnerAnchor, car->system->trailerPoint->LocalPosition());
 }
 
 TEST_F(CarAssembly, HintOutlinesEveryLooseCopyOfWhatMayBeInstalled) {

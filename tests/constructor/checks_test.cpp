@@ -71,7 +71,7 @@ TEST_F(Checks, DriveTypeDecidesWhichWheelsAreDriven) {
 TEST_F(Checks, SuspensionTakesItsSpringsFromTheAbsorbersAndNeedsABeamAxle) {
     for (const Corner corner : kCorners) {
         const RoadWheel& collider = *WheelAt(corner).WheelCollider;
-        EXPECT_FLOAT_EQ(collider.suspensionDistance, 0.2f);
+        EXPECT_FLOAT_EQ(collider.springTravel, 0.2f);
         EXPECT_FLOAT_EQ(collider.suspension.spring, 35000);
         EXPECT_FLOAT_EQ(collider.suspension.damper, 4500);
         EXPECT_FLOAT_EQ(collider.suspension.targetPosition, 0.5f);

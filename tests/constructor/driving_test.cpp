@@ -48,8 +48,8 @@ TEST_F(Driving, CarPullsAwayShiftsUpBrakesShiftsDownAndBacksUp) {
     ASSERT_TRUE(DriveUntil([&] { return controller->CurrentGear == 3; }, 15));
     EXPECT_THAT(gears, testing::ElementsAre(1, 2, 3));
     EXPECT_GT(record->Speed, 40);
-    EXPECT_GT(Collider(0).motorTorque, 0);
-    EXPECT_EQ(Collider(2).motorTorque, 0) << "the block drives the front";
+    EXPECT_GT(Collider(0).drivingTorque, 0);
+    EXPECT_EQ(Collider(2).drivingTorque, 0) << "the block drives the front";
     EXPECT_FALSE(Lit(stopLamps) || Lit(reverseLamps));
     EXPECT_TRUE(engineSound->IsPlaying());
     EXPECT_GT(engineSound->pitch, 0.5f);
@@ -58,7 +58,7 @@ TEST_F(Driving, CarPullsAwayShiftsUpBrakesShiftsDownAndBacksUp) {
     Hold(Key::S);
     RunFrames(3);
     EXPECT_TRUE(Lit(stopLamps));
-    for (int corner = 0; corner < 4; ++corner) EXPECT_FLOAT_EQ(Collider(corner).brakeTorque, 500);
+    for (int corner = 0; corner < 4; ++corner) EXPECT_FLOAT_EQ(Collider(corner).brakingTorque, 500);
     const int topGear = controller->CurrentGear;
     gears.clear();
     ASSERT_TRUE(DriveUntil([&] { return record->Speed < 1; }, 15));
@@ -76,9 +76,9 @@ TEST_F(Driving, SteeringTurnsTheFrontWheelsAndTheHandbrakeLocksTheRear) {
     Race();
     Hold(Key::D);
     RunSeconds(0.5f);
-    EXPECT_FLOAT_EQ(Collider(0).steerAngle, 25);
-    EXPECT_FLOAT_EQ(Collider(1).steerAngle, 25);
-    EXPECT_EQ(Collider(2).steerAngle, 0);
+    EXPECT_FLOAT_EQ(Collider(0).steerDegrees, 25);
+    EXPECT_FLOAT_EQ(Collider(1).steerDegrees, 25);
+    EXPECT_EQ(Collider(2).steerDegrees, 0);
     Hold(Key::D, false);
 
     Hold(Key::W);
@@ -87,7 +87,7 @@ TEST_F(Driving, SteeringTurnsTheFrontWheelsAndTheHandbrakeLocksTheRear) {
     Hold(Key::Space);
     RunFrames(2);
     for (const int rear : {2, 3}) {
-        EXPECT_FLOAT_EQ(Collider(rear).brakeTorque, 10 * 500);
+        EXPECT_FLOAT_EQ(Collider(rear).brakingTorque, 10 * 500);
         EXPECT_FLOAT_EQ(Collider(rear).sidewaysGrip.stiffness, 0.8f);
     }
     EXPECT_FLOAT_EQ(Collider(0).sidewaysGrip.stiffness, 1);
@@ -149,7 +149,7 @@ TEST_F(Driving, EngineTurnedOffInAWheelspinLeavesTheCarParked) {
     for (const aWheel& wheel : record->Wheels) EXPECT_FALSE(wheel.SkidParticle && wheel.SkidParticle->IsPlaying());
 
     RunSeconds(2);
-    for (int corner = 0; corner < 4; ++corner) EXPECT_EQ(Collider(corner).motorTorque, 0) << corner;
+    for (int corner = 0; corner < 4; ++corner) EXPECT_EQ(Collider(corner).drivingTorque, 0) << corner;
     const Vec3 drift = car->Position() - garagePoint->Position();
     EXPECT_LT(glm::length(Vec2(drift.x, drift.z)), 0.05f) << "it stays in the garage";
 }

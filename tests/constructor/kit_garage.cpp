@@ -17,7 +17,7 @@ SoundPtr Silence(float seconds) {
 
 Object& NewHidden(std::string name, Object* parent, Vec3 position = kZero) {
     Object& object = NewObject(std::move(name), parent, position);
-    object.SetActive(false);
+    object.SwitchOn(false);
     return object;
 }
 
@@ -137,7 +137,7 @@ void KitGarage::BuildCorner(aWheel& wheel, Corner corner, int index) {
     wheel.WCRotationHolder = NewObject(where + " wheel pose", dummies, centre);
     auto& collider = NewObject(where + " wheel collider", car, centre + kUp * (kSpringTravel / 2)).Add<RoadWheel>();
     collider.radius = kWheelRadius;
-    collider.suspensionDistance = kSpringTravel;
+    collider.springTravel = kSpringTravel;
     wheel.WheelCollider = collider;
 
     CornerParts& parts = corners[index];
@@ -282,7 +282,7 @@ void KitGarage::Needs(CarPart& part, std::initializer_list<const CarPart*> requi
 CarPart& KitGarage::Spare(CarPart& part) {
     part.RecordRestPose();
     part.Owner().SetParent(garage);
-    part.Owner().SetActive(false);
+    part.Owner().SwitchOn(false);
     core->CreateList();
     RunFrames();
     return part;

@@ -84,7 +84,7 @@ TEST_F(Physics, RaysSeeTheVeryColliderAsItIsNow) {
     EXPECT_FALSE(CastRay(look));
     car.SetPosition(car.Position() + kRight * 0.4f);
     EXPECT_TRUE(CastRay(look));
-    car.SetActive(false);
+    car.SwitchOn(false);
     EXPECT_FALSE(CastRay(look));
 }
 
@@ -241,7 +241,7 @@ TEST_F(Physics, KinematicArmsRaiseAShellAndSetItDown) {
             12);
         RunSeconds(1.5f);
         EXPECT_THAT(shell.Position(), IsNear(start + kUp * height, 0.002f));
-        door.SetActive(!door.IsActive());
+        door.SwitchOn(!door.IsActive());
         EXPECT_TRUE(StandsStill(shell));
     }
 }
@@ -338,8 +338,8 @@ TEST_F(Physics, EveryEntryIntoATriggerHasItsExit) {
     EXPECT_THAT(seenAfter([&] { box.Get<Collider>()->SetTrigger(true); }), IsEmpty());
     EXPECT_THAT(seenAfter([&] { box.SetPosition(Above({1.11f, 2, 0})); }), ElementsAre("out box"));
     EXPECT_THAT(seenAfter([&] { box.SetPosition(Above({1.09f, 2, 0})); }), ElementsAre("in box"));
-    EXPECT_THAT(seenAfter([&] { zone.SetActive(false); }), ElementsAre("out box"));
-    EXPECT_THAT(seenAfter([&] { zone.SetActive(true); }), ElementsAre("in box"));
+    EXPECT_THAT(seenAfter([&] { zone.SwitchOn(false); }), ElementsAre("out box"));
+    EXPECT_THAT(seenAfter([&] { zone.SwitchOn(true); }), ElementsAre("in box"));
     EXPECT_THAT(seenAfter([&] { box.Destroy(); }), ElementsAre("out box"));
     EXPECT_THAT(seenAfter([&] { NewObject("player", &zone).Add<Walker>(); }), ElementsAre("in player"));
 }
@@ -359,9 +359,9 @@ TEST_F(Physics, JointDrawsItsAnchorsTogetherAndLetsGoOfADestroyedPartner) {
     RigidBody& hook = Support(Vec3(0.1f), {0, 5, 0});
     RigidBody& weight = Crate(Vec3(0.2f), {0, 3.5f, 0});
     auto& joint = weight.Owner().Add<Joint>();
-    joint.connectedBody = hook;
+    joint.partnerBody = hook;
     joint.anchor = kUp;
-    joint.automaticAnchor = false;
+    joint.holdAsTied = false;
     joint.freedoms = {Freedom::Locked, Freedom::Locked, Freedom::Locked};
     EXPECT_FALSE(RunUntil([&] { return glm::length(weight.Velocity()) > 1; }, 2));
     EXPECT_NEAR(HeightOf(weight.Owner()), 4, 0.005f);
@@ -374,9 +374,9 @@ TEST_F(Physics, JointLetsALimitedMoveGoAsFarAsItsLimit) {
     for (const float limit : {0.f, 0.3f}) {
         RigidBody& weight = Crate(Vec3(0.2f), {limit * 10, 4, 0});
         auto& joint = weight.Owner().Add<Joint>();
-        joint.connectedBody = Support(Vec3(0.1f), {limit * 10, 5, 0});
-        joint.connectedAnchor = -kUp;
-        joint.automaticAnchor = false;
+        joint.partnerBody = Support(Vec3(0.1f), {limit * 10, 5, 0});
+        joint.partnerAnchor = -kUp;
+        joint.holdAsTied = false;
         joint.freedoms = {Freedom::Locked, Freedom::Limited, Freedom::Locked};
         joint.moveLimit = limit;
         RunSeconds(2);
@@ -389,9 +389,9 @@ TEST_F(Physics, JointLimitsRollAloneWhicheverWayTheBodyPoints) {
         RigidBody& body = Crate(Vec3(1), {yaw, 5, 0});
         body.Owner().SetAngles({25, yaw, 0});
         auto& joint = body.Owner().Add<Joint>();
-        joint.connectedBody = Support(Vec3(0.1f), {yaw, 7, 0});
-        joint.connectedAnchor = kUp * -2.f;
-        joint.automaticAnchor = false;
+        joint.partnerBody = Support(Vec3(0.1f), {yaw, 7, 0});
+        joint.partnerAnchor = kUp * -2.f;
+        joint.holdAsTied = false;
         joint.freedoms = {Freedom::Locked, Freedom::Locked, Freedom::Locked,
                           Freedom::Free,   Freedom::Free,   Freedom::Limited};
         joint.turnLimit = 10;
@@ -455,7 +455,7 @@ TEST_F(Walking, SlidesAlongWallsAndStandsStillToTheBit) {
     Walk(kZero, 1);
     EXPECT_EQ(player.Position(), position);
     EXPECT_EQ(walker.Velocity(), kZero);
-    EXPECT_TRUE(walker.IsGrounded());
+    EXPECT_TRUE(walker.TouchesGround());
 }
 
 TEST_F(Walking, TakesLowStepsAndGentleSlopesOnly) {

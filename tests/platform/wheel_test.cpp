@@ -23,7 +23,7 @@ protected:
              {Vec3(-0.5f, 0, 0.8f), Vec3(0.5f, 0, 0.8f), Vec3(-0.5f, 0, -0.8f), Vec3(0.5f, 0, -0.8f)}) {
             auto& wheel = NewObject("Wheel", &cart, corner + kUp * (kRadius + kTravel / 2)).Add<RoadWheel>();
             wheel.radius = kRadius;
-            wheel.suspensionDistance = kTravel;
+            wheel.springTravel = kTravel;
             wheels.push_back(&wheel);
         }
     }
@@ -46,7 +46,7 @@ TEST_F(Wheels, CarryTheBodyHalfwayDownTheirTravelWhateverItWeighs) {
         RunSeconds(3);
         EXPECT_NEAR(HeightOf(body->Owner()), 0, 0.003f) << mass;
         for (const RoadWheel* wheel : wheels) {
-            EXPECT_TRUE(wheel->IsGrounded());
+            EXPECT_TRUE(wheel->TouchesGround());
             EXPECT_NEAR(wheel->Extension(), kTravel / 2, 0.003f) << mass;
             EXPECT_EQ(wheel->Rpm(), 0);
         }
@@ -60,19 +60,19 @@ TEST_F(Wheels, SpinUpInTheAirByTheirInertiaAndTheBrakeOnlyEverStopsThem) {
     Build(300, kUp * 0.6f);
     RunSeconds(1);
     RoadWheel& wheel = *wheels[0];
-    EXPECT_FALSE(wheel.IsGrounded());
+    EXPECT_FALSE(wheel.TouchesGround());
     EXPECT_EQ(wheel.Contact().load, 0);
     EXPECT_THAT(wheel.Contact().point,
                 IsNear(wheel.Owner().Position() - wheel.Owner().Up() * (kTravel + kRadius), 1e-4f));
 
-    wheel.motorTorque = 9;  // 10 rad/s after a second.
+    wheel.drivingTorque = 9;  // 10 rad/s after a second.
     RunSeconds(1);
     const float fullSpeed = 10 * 30 / kPi;
     EXPECT_NEAR(wheel.Rpm(), fullSpeed, fullSpeed * 0.02f);
     EXPECT_EQ(wheels[1]->Rpm(), 0);
 
-    wheel.motorTorque = 0;
-    wheel.brakeTorque = 5;  // It takes 1.8 s to stop.
+    wheel.drivingTorque = 0;
+    wheel.brakingTorque = 5;  // It takes 1.8 s to stop.
     RunSeconds(1);
     EXPECT_NEAR(wheel.Rpm(), fullSpeed * (1 - 5 / 9.f), fullSpeed * 0.03f);
     EXPECT_FALSE(RunUntil([&] { return wheel.Rpm() < 0; }, 2));
@@ -90,7 +90,7 @@ TEST_F(Wheels, DrivePullsWithTorqueOverRadiusHoweverManyPassesRefineIt) {
         Build(300);
         RunSeconds(1);
         for (RoadWheel* wheel : wheels) wheel->SetSubsteps(5, passes, passes);
-        wheels[2]->motorTorque = wheels[3]->motorTorque = 150;
+        wheels[2]->drivingTorque = wheels[3]->drivingTorque = 150;
         RunSeconds(2);
         EXPECT_NEAR(glm::dot(body->Velocity(), kForward), expected, expected * 0.03f) << passes;
         const float rolling = body->Velocity().z / kRadius * 30 / kPi;

@@ -32,7 +32,7 @@ protected:
         radar->physicTakePoint->SetParent(car->system->trailerPoint, Keep::LocalPose);
         radar->physicTakePoint->SetLocalPosition(kZero);
         StandAt(root.Position() + Vec3(-1.5f, 0, 1.5f));
-        LookAt(root.Position() + kUp * 0.5f);
+        TurnEyesTo(root.Position() + kUp * 0.5f);
         Press(kTake);
         RunSeconds(1);
     }
@@ -114,7 +114,7 @@ TEST_P(PlayerControls, EachStepActsOnItsOwnEdgeOfTheInput) {
         {"open the shop", kShop, Released, Released,
          [] {
              Object& shop = NewObject("Shop");
-             shop.SetActive(false);
+             shop.SwitchOn(false);
              ShopWork::_instance = shop.Add<ShopWork>();
          },
          [] { return ShopWork::Instance()->IsUse; }},
@@ -161,9 +161,9 @@ TEST_P(PlayerControls, InstallsInTheFrameThatTheGhostComesIntoSight) {
     TakePart(kAxle);
     const Object& ghostOf = car->Mounted(kAxle).Owner();
     Face(ghostOf);
-    LookAt(ghostOf.Position() + kUp * 2.f);
+    TurnEyesTo(ghostOf.Position() + kUp * 2.f);
     Set(kUse, true);
-    LookAt(ghostOf.Position());
+    TurnEyesTo(ghostOf.Position());
     EXPECT_TRUE(car->system->Carries({kAxle, 0}));
 }
 

@@ -58,14 +58,14 @@ TEST_P(PlayerWithParts, InstallsOnlyAtTheGhost) {
 
     const Vec3 place = car->Mounted(kAxle).Owner().Position();
     StandAt(place - kRight);
-    LookAt(place + kUp);
+    TurnEyesTo(place + kUp);
     Press(kUse);
     ASSERT_EQ(radar->TakenDetail(), axle.Get());
     const MeshView& ghost = *radar->TargetDetail()->Get<MeshView>();
     EXPECT_EQ(ghost.MaterialAt(), radar->baseTargetMaterial);
     EXPECT_THAT(radar->lineRenderer->points, ElementsAre(IsNear(axle->Owner().Position()), IsNear(place)));
 
-    LookAt(place);
+    TurnEyesTo(place);
     EXPECT_EQ(ghost.MaterialAt(), radar->targetMaterial);
     Press(kUse);
     EXPECT_TRUE(car->system->CheckInstal(kAxle));
@@ -80,7 +80,7 @@ TEST_P(PlayerWithParts, DropsAPartThatHadComeToRestAndThrowsItOnlyByTouch) {
     Object& axle = car->Loose(kAxle)->Owner();
     TakePart(kAxle);
     StandAt(kClearing);
-    LookAt(Eye().Position() + kForward);
+    TurnEyesTo(Eye().Position() + kForward);
     RunSeconds(0.5f);
     Press(kDrop);
     RunFrames(3);

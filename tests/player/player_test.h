@@ -97,7 +97,7 @@ protected:
         RunFrames();
         SetAxes("ViewH", "ViewV", {0, 0});
     }
-    void LookAt(Vec3 point) {
+    void TurnEyesTo(Vec3 point) {
         const Vec3 turn = ToAngles(Facing(point - Eye().Position())) - Eye().Angles();
         Look(Vec2(SignedDegrees(turn.y), -SignedDegrees(turn.x)) / radar->playerLook->sensitivityHor);
         RunFrames();
@@ -132,7 +132,7 @@ protected:
     /// Stands on the -X side of `thing`, and aims at it.
     void Face(const Object& thing) {
         StandAt(thing.Position() - kRight * 1.3f);
-        LookAt(thing.Position());
+        TurnEyesTo(thing.Position());
     }
     void Take(const Object& thing) {
         Face(thing);
@@ -189,7 +189,7 @@ private:
 
     static Object& Hidden(std::string name) {
         Object& object = NewObject(std::move(name));
-        object.SetActive(false);
+        object.SwitchOn(false);
         return object;
     }
 

@@ -113,12 +113,12 @@ TEST_P(PlayerWithTools, PlacesAndPumpsTheJackOrStowsIt) {
     const Binding raise{"JackRaise", Key::R};
     Set(raise, true);
     RunFrames(3);
-    LookAt(Eye().Position() + kUp + kForward);
+    TurnEyesTo(Eye().Position() + kUp + kForward);
     Set(raise, false);
     RunFrames();
     EXPECT_FALSE(jack.use) << "let go of with the aim off the jack";
 
-    LookAt(tool.Position());
+    TurnEyesTo(tool.Position());
     Press(kTake);
     Face(inBoot);
     Press(kUse);
@@ -138,7 +138,7 @@ TEST_P(PlayerWithTools, CannotDropThePistolOrWalkFarWithItOrDriveOffWithIt) {
     Take(pistol);
     Press(kDrop);
     EXPECT_THAT(Offered(), testing::Not(testing::Contains("Drop")));
-    LookAt(Eye().Position() + kForward);
+    TurnEyesTo(Eye().Position() + kForward);
     Walk({-1, 1}, 4);
     EXPECT_THAT(player.body->Position(), IsNear({pumpPlace.x - 5, player.body->Position().y, pumpPlace.z + 5}, 0.1f));
     Walk({1, 0}, 0.5f);
@@ -186,7 +186,7 @@ protected:
 
     void FaceTrailer() {
         StandAt(trailer->Owner().Position() + Vec3(-1.5f, 0, 1.5f));
-        LookAt(trailer->Owner().Position() + kUp * 0.5f);
+        TurnEyesTo(trailer->Owner().Position() + kUp * 0.5f);
     }
 
     Ref<Vekra_TruckTrailer> trailer;
@@ -244,7 +244,7 @@ TEST_P(PlayerWithTrailer, KeepsHoldOfABoxThatFindsNoSlot) {
         box.Add<Cargo>();
         Take(box);
         StandAt(trailer->Owner().Position() - kRight * 2.f);
-        LookAt(trailer->Owner().Position() + Vec3(-0.6f, 0.5f, 0));
+        TurnEyesTo(trailer->Owner().Position() + Vec3(-0.6f, 0.5f, 0));
         EXPECT_THAT(Offered(), testing::Contains("Put"));
         Press({"Put"});
     }
@@ -287,7 +287,7 @@ protected:
     }
 
     static Object& Hide(Object& thing) {
-        thing.SetActive(false);
+        thing.SwitchOn(false);
         return thing;
     }
     bool GaugeShown() const { return display->refuelIndicator->opacity == 1; }

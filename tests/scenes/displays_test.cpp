@@ -30,8 +30,8 @@ protected:
         player = FindInScene<PlayerRadar>();
     }
     void ShowDrivingDisplay() {
-        player->playerCanvas->SetActive(false);
-        player->carCanvas->SetActive(true);
+        player->playerCanvas->SwitchOn(false);
+        player->carCanvas->SwitchOn(true);
     }
     float YawAfterMovingTheMouse() {
         The<Input>().MoveMouseBy({100, 0});

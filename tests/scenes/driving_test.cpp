@@ -25,7 +25,7 @@ protected:
                                  {.kind = VehicleLamp::Kind::Reverse, .position = {-0.5f, 0.7f, -2}}};
             rig = AddDrivingRig(*car, description);
         });
-        rig.wheelColliders->SetActive(true);
+        rig.wheelColliders->SwitchOn(true);
         rig.vehicle->fuel = rig.vehicle->tankCapacity;
         Press({});
         RunSeconds(1);
@@ -109,7 +109,7 @@ TEST_F(Driving, BrakesHoldATenPercentSlopeAndTheCarRollsWithoutThem) {
     EXPECT_THAT(car->Position(), IsNear(place, 0.001f));
 
     rig.vehicle->SetEnabled(false);
-    for (RoadWheel* wheel : car->GetAllBelow<RoadWheel>()) wheel->brakeTorque = 0;
+    for (RoadWheel* wheel : car->GetAllBelow<RoadWheel>()) wheel->brakingTorque = 0;
     RunSeconds(2);
     EXPECT_NEAR(Speed() / 3.6f, 2 * 0.94f, 0.1f);
     EXPECT_NEAR(rig.vehicle->rear.left->Rpm(), Speed() / 3.6f / 0.3f * 30 / kPi, 1);
@@ -204,7 +204,7 @@ TEST_F(Driving, WheelsRollWithTheRoadUntilTheHandbrakeLocksTheRearIntoAHeardSkid
     const auto rollingRpm = [&] { return Speed() / 3.6f / 0.3f * 30 / kPi; };
     for (const RoadWheel* wheel : {rig.vehicle->front.left, rig.vehicle->rear.right}) {
         EXPECT_NEAR(wheel->Rpm(), rollingRpm(), rollingRpm() * 0.02f);
-        EXPECT_LT(std::abs(wheel->Contact().forwardSlip), 0.05f);
+        EXPECT_LT(std::abs(wheel->Contact().slipAlong), 0.05f);
     }
     EXPECT_LT(rig.vehicle->Skid(), 0.1f);
     const Quat turned = wheelModel->Rotation();
@@ -217,7 +217,7 @@ TEST_F(Driving, WheelsRollWithTheRoadUntilTheHandbrakeLocksTheRearIntoAHeardSkid
     RunSeconds(0.3f);
     EXPECT_EQ(rig.vehicle->rear.left->Rpm(), 0);
     EXPECT_EQ(rig.vehicle->rear.right->Rpm(), 0);
-    EXPECT_LT(rig.vehicle->rear.left->Contact().forwardSlip, -0.9f);
+    EXPECT_LT(rig.vehicle->rear.left->Contact().slipAlong, -0.9f);
     EXPECT_NEAR(rig.vehicle->front.right->Rpm(), rollingRpm(), rollingRpm() * 0.05f);
     EXPECT_TRUE(car->Get<VehicleSounds>()->skid->IsPlaying());
     EXPECT_TRUE(RunUntil([&] { return Speed() < 0.5f; }, 6));
@@ -262,7 +262,7 @@ TEST_F(Driving, CamerasKeepTheCarInSightFromInsideTheWalls) {
     Block({20, 6, 0.2f}, {0, 3, -4});
     Block({20, 0.2f, 20}, {0, 2, 0});
     const DrivingCameras cameras = BuildDrivingCameras();
-    for (Object* object : {cameras.main, cameras.cinematic, cameras.fixed}) object->SetActive(true);
+    for (Object* object : {cameras.main, cameras.cinematic, cameras.fixed}) object->SwitchOn(true);
     GetIn();
     std::set<float> places;
     for (int view = 0; view < 3; ++view) {
@@ -311,7 +311,7 @@ TEST_F(Towing, LoadedTrailerIsDrawnInGentlyAndFollowsThroughBends) {
     TrailerScript::Instance()->EnableCargoBlock(true);
     GetIn();
     VehicleCamera& camera = *BuildDrivingCameras().main->Get<VehicleCamera>();
-    camera.Owner().SetActive(true);
+    camera.Owner().SwitchOn(true);
     trailer->CameraRecovery();
     AccelerateTo(60);
     EXPECT_GT(camera.distance, 8);
@@ -333,7 +333,7 @@ TEST_F(Towing, LoadedTrailerIsDrawnInGentlyAndFollowsThroughBends) {
 
 TEST_F(Towing, ChaseCameraEasesOutToTakeInTheTrailerOnceItIsHitched) {
     VehicleCamera& camera = *BuildDrivingCameras().main->Get<VehicleCamera>();
-    camera.Owner().SetActive(true);
+    camera.Owner().SwitchOn(true);
     GetIn();
     const auto focus = [&] {
         trailer->CameraRecovery();

@@ -16,7 +16,7 @@ protected:
         auto& controller = New<AdsMapContoller>();
         controller.promptButtonImage = New<Image>();
         controller.promptButton = controller.promptButtonImage->Owner();
-        controller.promptButton->SetActive(false);
+        controller.promptButton->SwitchOn(false);
         controller.promptButton2 = NewObject("offer");
         return controller;
     }
@@ -112,7 +112,7 @@ protected:
     LocalAdvertising() {
         for (AdvertBoard::Screen* screen : {&board.banner, &board.interstitial, &board.video}) {
             Object& root = NewObject("screen");
-            root.SetActive(false);
+            root.SwitchOn(false);
             Object& tip = NewObject("tip", &root);
             tip.Add<Label>();
             *screen = {root, tip.Add<LabelTerm>()};

@@ -193,7 +193,7 @@ TEST_F(Managers, LoaderShowsTrueProgressAndOutlivesItsSceneUntilItsAdvert) {
     loader->canvas = NewObject("screen", &loader->Owner());
     loader->slider_procces = loader->canvas->Add<Slider>();
     loader->proc_zagruzki = loader->canvas->Add<Label>();
-    loader->canvas->SetActive(false);
+    loader->canvas->SwitchOn(false);
 
     const LogCapture log;
     loader->LoadLevel("Nowhere", false);

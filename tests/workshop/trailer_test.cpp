@@ -15,7 +15,7 @@ protected:
         trailer.joint = root.Add<Joint>();
         trailer.legs = NewObject("legs", &root);
         trailer.cargoBlock = NewObject("cargo block", &root);
-        trailer.cargoBlock->SetActive(false);
+        trailer.cargoBlock->SwitchOn(false);
         lamp = NewObject("lamp", &root).Add<VehicleLamp>();
         RunFrames();
     }
@@ -61,7 +61,7 @@ TEST_F(Trailer, AttachingWaitsOutTheLockOutAndDetachingDoesNot) {
     ASSERT_TRUE(trailer.AttachPlayer(hand));
     EXPECT_FALSE(car->system->joinTrail);
     EXPECT_FALSE(trailer.PreattachTrailer(car->vehicle, kZero));
-    EXPECT_EQ(trailer.joint->connectedBody.Get(), hand);
+    EXPECT_EQ(trailer.joint->partnerBody.Get(), hand);
     RunSeconds(1.05f);
     ASSERT_TRUE(trailer.PreattachTrailer(car->vehicle, kZero));
     EXPECT_TRUE(car->vehicle->trailer);
@@ -72,7 +72,7 @@ TEST_F(Trailer, AttachingWaitsOutTheLockOutAndDetachingDoesNot) {
     trailer.PredetachTrailer();
     trailer.PredetachTrailer();
     RunFrames();
-    EXPECT_FALSE(car->vehicle->trailer || trailer.joint->connectedBody || lamp->vehicle);
+    EXPECT_FALSE(car->vehicle->trailer || trailer.joint->partnerBody || lamp->vehicle);
     EXPECT_TRUE(trailer.legs->IsActive());
     EXPECT_FALSE(trailer.cargoBlock->IsActive());
     EXPECT_FALSE(trailer.AttachPlayer(hand));

@@ -21,7 +21,7 @@ void Speaker::PlayOnce(const SoundPtr& sound, float loudness) {
     if (sound && IsRunning()) The<Audio>().Begin({this, sound, true, loudness});
 }
 
-void Speaker::OnDisabled() {
+void Speaker::OnRunningEnded() {
     The<Audio>().EndVoices([this](const Audio::Voice& voice) { return voice.speaker == this; });
 }
 

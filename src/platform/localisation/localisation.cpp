@@ -24,12 +24,12 @@ void LabelTerm::SetTerm(std::string term) {
     Rewrite();
 }
 
-void LabelTerm::OnEnabled() {
+void LabelTerm::OnRunningBegan() {
     The<Localisation>().languageChanged.Subscribe(*this, [this] { Rewrite(); });
     Rewrite();
 }
 
-void LabelTerm::OnDisabled() { The<Localisation>().languageChanged.Unsubscribe(*this); }
+void LabelTerm::OnRunningEnded() { The<Localisation>().languageChanged.Unsubscribe(*this); }
 
 void LabelTerm::Rewrite() {
     if (Label* label = Owner().Get<Label>()) label->text = Translate(term_);

@@ -45,7 +45,7 @@ Colour Blend(const Colour& from, const Colour& to, float share) {
 }
 
 Quat Blend(const Quat& from, const Quat& to, float share) {
-    return glm::normalize(glm::slerp(from, to, Clamp01(share)));
+    return glm::normalize(glm::slerp(from, to, ClampShare(share)));
 }
 
 bool Coincide(Vec3 a, Vec3 b) { return glm::dot(a - b, a - b) < 1e-10f; }

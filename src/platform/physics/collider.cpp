@@ -21,12 +21,12 @@ void Collider::Reshape() {
     if (placed_.value) The<Simulation>().colliders.NoteChanged(*placed_.value);
 }
 
-void Collider::OnEnabled() {
+void Collider::OnRunningBegan() {
     WatchPlacement();
     The<Simulation>().colliders.Add(*this);
 }
 
-void Collider::OnDisabled() { The<Simulation>().Remove(*this); }
+void Collider::OnRunningEnded() { The<Simulation>().Remove(*this); }
 
 void Collider::OnMoved(const Object& origin) {
     if (placed_.value) The<Simulation>().colliders.NoteMoved(*placed_.value, origin);

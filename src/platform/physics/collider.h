@@ -31,8 +31,8 @@ protected:
     /// Call it when MakeGeometry would answer something else.
     void Reshape();
 
-    void OnEnabled() override;
-    void OnDisabled() override;
+    void OnRunningBegan() override;
+    void OnRunningEnded() override;
     void OnMoved(const Object& origin) override;
     void OnReparented() override;
 

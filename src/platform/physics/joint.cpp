@@ -2,6 +2,6 @@
 
 #include "platform/physics/simulation.h"
 
-void Joint::OnEnabled() { The<Simulation>().solver.Add(*this); }
+void Joint::OnRunningBegan() { The<Simulation>().solver.Add(*this); }
 
-void Joint::OnDisabled() { The<Simulation>().solver.Remove(*this); }
+void Joint::OnRunningEnded() { The<Simulation>().solver.Remove(*this); }

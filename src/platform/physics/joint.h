@@ -24,16 +24,16 @@ struct Spring {
 /// force. The two bodies still collide.
 class Joint : public Component {
 public:
-    Ref<RigidBody> connectedBody;  ///< Without one, the joint holds nothing.
-    Vec3 anchor = kZero;           ///< Local to this object.
-    Vec3 connectedAnchor = kZero;  ///< Local to the connected body's object.
-    /// Ignores `connectedAnchor`, and holds the two bodies as they stand when the tie is made.
-    bool automaticAnchor = true;
+    Ref<RigidBody> partnerBody;  ///< Without one, the joint holds nothing.
+    Vec3 anchor = kZero;         ///< Local to this object.
+    Vec3 partnerAnchor = kZero;  ///< Local to the connected body's object.
+    /// Ignores `partnerAnchor`, and holds the two bodies as they stand when the tie is made.
+    bool holdAsTied = true;
     JointFreedoms freedoms;
     float moveLimit = 0;   ///< Metres either way, where a move is Limited.
     float turnLimit = 30;  ///< Degrees either way, where a turn is Limited.
 
 private:
-    void OnEnabled() override;
-    void OnDisabled() override;
+    void OnRunningBegan() override;
+    void OnRunningEnded() override;
 };

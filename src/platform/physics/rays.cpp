@@ -19,13 +19,13 @@ std::optional<std::pair<float, Vec3>> MeetDrawn(const Object& object, const Ray&
 
 }  // namespace
 
-std::optional<RayHit> CastRay(const Ray& ray, float reach, LayerMask layers) {
+std::optional<RayHit> CastRay(const Ray& ray, float reach, LayerSet layers) {
     return The<Simulation>().colliders.Cast(ray, reach, Colliders::Kinds::Both, [layers](const PlacedShape& shape) {
         return (layers & MaskOf(shape.collider->Owner().layer)) != 0;
     });
 }
 
-std::optional<RayHit> CastRayAtDrawn(const Ray& ray, float reach, LayerMask layers) {
+std::optional<RayHit> CastRayAtDrawn(const Ray& ray, float reach, LayerSet layers) {
     const auto crossed = The<Simulation>().colliders.Crossing(
         ray, reach, Colliders::Kinds::Both,
         [layers](const PlacedShape& shape) { return (layers & MaskOf(shape.collider->Owner().layer)) != 0; });

@@ -23,12 +23,12 @@ void RigidBody::PushAt(Vec3 force, Vec3 point) {
     motion_.value.torque += glm::cross(point - Owner().Position(), force);
 }
 
-void RigidBody::OnEnabled() {
+void RigidBody::OnRunningBegan() {
     WatchPlacement();
     The<Simulation>().solver.Add(*this);
 }
 
-void RigidBody::OnDisabled() {
+void RigidBody::OnRunningEnded() {
     motion_.value = {};
     The<Simulation>().solver.Remove(*this);
 }

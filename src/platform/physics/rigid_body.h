@@ -67,8 +67,8 @@ private:
         bool disturbed = false;
     };
 
-    void OnEnabled() override;
-    void OnDisabled() override;
+    void OnRunningBegan() override;
+    void OnRunningEnded() override;
     void OnMoved(const Object& origin) override;
     void OnReparented() override;
 

@@ -212,7 +212,7 @@ void Solver::ExcuseFromHeavyBodies(const PlacedShape& shape, const btCollisionOb
 
 void Solver::PrepareJoints() {
     for (auto& [joint, tie] : joints_) {
-        Mover *own = Mover::Of(joint->Owner().Get<RigidBody>()), *partner = Mover::Of(joint->connectedBody);
+        Mover *own = Mover::Of(joint->Owner().Get<RigidBody>()), *partner = Mover::Of(joint->partnerBody);
         if (tie && !tie->Joins(own, partner)) tie.reset();
         if (!tie && own && partner && own != partner && own->IsDynamic()) {
             tie = std::make_unique<Tie>(*joint, *own, *partner, engine_->world);
@@ -267,7 +267,7 @@ std::vector<Solver::Touch> Solver::Touches() const {
 std::vector<const Object*> Solver::JoinedTo(const Object& object) const {
     std::vector<const Object*> joined;
     for (const RunningJoint& running : joints_) {
-        const RigidBody* partner = running.joint->connectedBody;
+        const RigidBody* partner = running.joint->partnerBody;
         if (partner && partner->Owner().IsWithin(object)) joined.push_back(&running.joint->Owner());
     }
     return joined;

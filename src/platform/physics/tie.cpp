@@ -41,8 +41,8 @@ btTransform Tie::OwnFrame() const { return own_.FromObject() * Shift(ToBullet(jo
 btTransform Tie::PartnerPose() const { return PoseOf(partner_.Owner()); }
 
 btTransform Tie::PartnerFrame() const {
-    if (joint_.automaticAnchor) return PartnerPose() * heldPose_;
-    return PartnerPose() * Shift(ToBullet(joint_.connectedAnchor * partner_.Owner().Scale()));
+    if (joint_.holdAsTied) return PartnerPose() * heldPose_;
+    return PartnerPose() * Shift(ToBullet(joint_.partnerAnchor * partner_.Owner().Scale()));
 }
 
 void Tie::Prepare() {

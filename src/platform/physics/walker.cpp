@@ -211,7 +211,7 @@ Vec3 Walker::FindFooting() const {
     return ground ? position + kUp * (reach - ground->distance + static_cast<float>(kSkin)) : position;
 }
 
-void Walker::OnDisabled() {
+void Walker::OnRunningEnded() {
     velocity_ = kZero;
-    Collider::OnDisabled();
+    Collider::OnRunningEnded();
 }

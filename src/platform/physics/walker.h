@@ -22,10 +22,10 @@ public:
     Vec3 Velocity() const { return velocity_; }
     /// What in its way stands less than `rise` metres above its head, or none.
     const Collider* Overhead(float rise) const;
-    bool IsGrounded() const { return grounded_; }
+    bool TouchesGround() const { return grounded_; }
 
 private:
-    void OnDisabled() override;
+    void OnRunningEnded() override;
     Vec3 FindFooting() const;
 
     Vec3 velocity_ = kZero;

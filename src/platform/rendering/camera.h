@@ -26,7 +26,7 @@ class Camera : public Visual<Camera> {
 public:
     float viewAngle = 60;                      ///< The vertical field of view, in degrees.
     float nearLimit = 0.05f, farLimit = 1400;  ///< Metres.
-    LayerMask layers = kAllLayers;
+    LayerSet layers = kAllLayers;
     Rect viewport{0, 0, 1, 1};  ///< In shares of the screen, from the bottom left.
     int order = 0;              ///< Higher ones draw later, over the others.
     Background background = Background::Sky;

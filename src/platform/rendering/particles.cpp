@@ -13,8 +13,8 @@ void Particles::OnLateFrame() {
     for (due_ += rate * elapsed; due_ >= 1; --due_) Blow();
 }
 
-void Particles::OnDisabled() {
-    Visual::OnDisabled();
+void Particles::OnRunningEnded() {
+    Visual::OnRunningEnded();
     puffs_.value.clear();
 }
 

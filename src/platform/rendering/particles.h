@@ -28,7 +28,7 @@ public:
     const std::vector<Puff>& Puffs() const { return puffs_.value; }
 
     void OnLateFrame() override;
-    void OnDisabled() override;
+    void OnRunningEnded() override;
 
 private:
     void Blow();

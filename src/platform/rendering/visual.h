@@ -17,6 +17,6 @@ class Visual : public Component {
 public:
     static const Refs<T>& Running() { return The<Roll<T>>().members; }
 
-    void OnEnabled() override { The<Roll<T>>().members.emplace_back(static_cast<T&>(*this)); }
-    void OnDisabled() override { RemoveFirst(The<Roll<T>>().members, static_cast<T*>(this)); }
+    void OnRunningBegan() override { The<Roll<T>>().members.emplace_back(static_cast<T&>(*this)); }
+    void OnRunningEnded() override { RemoveFirst(The<Roll<T>>().members, static_cast<T*>(this)); }
 };

@@ -17,7 +17,7 @@ public:
 
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    /// Between OnEnabled and OnDisabled: enabled, on an active object of a scene that has begun.
+    /// Between OnRunningBegan and OnRunningEnded: enabled, on an active object of a scene that has begun.
     bool IsRunning() const { return running_; }
     /// Between OnCreated and OnDestroyed.
     bool IsAlive() const { return created_ && !ended_; }
@@ -29,8 +29,8 @@ public:
 
     /// Once, when the object is first active.
     virtual void OnCreated() {}
-    virtual void OnEnabled() {}
-    /// Once, after OnEnabled and before the first step or frame.
+    virtual void OnRunningBegan() {}
+    /// Once, after OnRunningBegan and before the first step or frame.
     virtual void OnStart() {}
     /// Every physics step, before the solver.
     virtual void OnStep() { Decline(kStep); }
@@ -39,7 +39,7 @@ public:
     virtual void OnLateFrame() { Decline(kLateFrame); }
     /// Every immediate-mode pass.
     virtual void OnGuiPass() { Decline(kGuiPass); }
-    virtual void OnDisabled() {}
+    virtual void OnRunningEnded() {}
     /// Only on components that were created.
     virtual void OnDestroyed() {}
     virtual void OnQuit() {}

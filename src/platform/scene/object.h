@@ -10,12 +10,12 @@
 #include "platform/scene/component.h"
 
 /// A set of layers, one bit each.
-using LayerMask = std::uint32_t;
+using LayerSet = std::uint32_t;
 
 inline constexpr int kDefaultLayer = 0;
 inline constexpr int kIgnoreRaysLayer = 2;
-inline constexpr LayerMask kAllLayers = ~LayerMask{0};
-constexpr LayerMask MaskOf(int layer) { return LayerMask{1} << layer; }
+inline constexpr LayerSet kAllLayers = ~LayerSet{0};
+constexpr LayerSet MaskOf(int layer) { return LayerSet{1} << layer; }
 
 inline constexpr int kLayerCount = 32;
 
@@ -110,8 +110,8 @@ public:
 
     // Activation
 
-    void SetActive(bool active);
-    /// What SetActive was last given.
+    void SwitchOn(bool active);
+    /// What SwitchOn was last given.
     bool IsSwitchedOn() const { return switchedOn_; }
     /// Switched on, and so are all its ancestors.
     bool IsActive() const { return active_; }

@@ -117,7 +117,7 @@ public:
     /// Seconds since the last frame; kStepTime within a physics step.
     float FrameTime() const { return stepping_ ? kStepTime : frameTime_; }
     /// How far the frame is into the next physics step, 0..1.
-    float StepShare() const { return Clamp01(static_cast<float>(unsteppedTime_ / kStepTime)); }
+    float StepShare() const { return ClampShare(static_cast<float>(unsteppedTime_ / kStepTime)); }
     /// Seconds since the world began.
     double Time() const { return time_; }
     Moment Now() const;

@@ -103,7 +103,7 @@ void World::Refresh(Component& component) {
     const bool runs = awake() && component.created_ && component.enabled_;
     if (runs == component.running_) return;
     component.running_ = runs;
-    if (!runs) return component.OnDisabled();
+    if (!runs) return component.OnRunningEnded();
 
     if (!component.started_) newcomers_.emplace_back(component);
     for (int beat = 0; beat < Component::kBeatCount; ++beat) {
@@ -112,7 +112,7 @@ void World::Refresh(Component& component) {
         listeners_[beat].components.push_back(&component);
         listeners_[beat].sorted = false;
     }
-    component.OnEnabled();
+    component.OnRunningBegan();
 }
 
 void World::End(Component& component) {

@@ -12,7 +12,7 @@ Rect WholeCanvas() {
     return {0, 0, size.x, size.y};
 }
 
-void Canvas::OnEnabled() { The<WidgetRouter>().Enrol(*this); }
+void Canvas::OnRunningBegan() { The<WidgetRouter>().Enrol(*this); }
 
 Canvas& NewCanvas(std::string name, int order, Object* parent) {
     Canvas& canvas = NewObject(std::move(name), parent).Add<Canvas>();

@@ -20,7 +20,7 @@ public:
     bool modal = false;
 
 private:
-    void OnEnabled() override;
+    void OnRunningBegan() override;
 };
 
 Canvas& NewCanvas(std::string name, int order = 0, Object* parent = nullptr);

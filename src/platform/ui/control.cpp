@@ -18,7 +18,7 @@ Rect Control::Area() const {
     return widget ? widget->CanvasRect() : WholeCanvas();
 }
 
-void Control::OnEnabled() { The<WidgetRouter>().Enrol(*this); }
+void Control::OnRunningBegan() { The<WidgetRouter>().Enrol(*this); }
 
 void Control::OnDestroyed() {
     if (std::exchange(pressed_.value, false)) OnRelease(false);

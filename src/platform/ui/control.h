@@ -29,7 +29,7 @@ protected:
     /// `completed`: let go on the control, not dragged off it or cut short by its being hidden or covered.
     virtual void OnRelease(bool /*completed*/) {}
 
-    void OnEnabled() override;
+    void OnRunningBegan() override;
     void OnDestroyed() override;
 
 private:

@@ -21,7 +21,7 @@ void Slider::OnDrag(Vec2 point) {
 }
 
 void Slider::ShowValue() {
-    const float share = most > least ? Clamp01((value_ - least) / (most - least)) : 0;
+    const float share = most > least ? ClampShare((value_ - least) / (most - least)) : 0;
     if (fill) fill->place.to.x = share;
     if (handle) handle->place.from.x = handle->place.to.x = share;
 }

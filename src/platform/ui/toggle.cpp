@@ -12,7 +12,7 @@ void Toggle::SetOn(bool on) {
 
 void Toggle::Switch(bool on) {
     on_ = on;
-    if (mark) mark->SetActive(on);
+    if (mark) mark->SwitchOn(on);
     if (onChange) onChange(on);
 }
 

@@ -10,17 +10,17 @@ constexpr float kBrakingGrip = 0.5f;
 }  // namespace
 
 void TowedVehicle::OnStep() {
-    attached = joint && joint->connectedBody;
+    attached = joint && joint->partnerBody;
     const float brake = car ? car->Brake() : 0;
     for (RoadWheel* wheel : wheels) {
         if (!wheel) continue;
         const float braking = brake * kBrakingGrip * wheel->Contact().load * wheel->radius;
-        wheel->brakeTorque = attached ? kBearingTorque + braking : kHoldingTorque;
+        wheel->brakingTorque = attached ? kBearingTorque + braking : kHoldingTorque;
     }
 }
 
 void TowedVehicle::OnFrame() {
-    lockOut = Clamp01(lockOut - FrameTime());
+    lockOut = ClampShare(lockOut - FrameTime());
     for (VehicleLamp* lamp : Owner().GetAllBelow<VehicleLamp>()) {
         if (!Contains(lamps, lamp)) lamp->vehicle = nullptr;
     }

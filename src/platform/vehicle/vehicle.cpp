@@ -21,8 +21,8 @@ constexpr float kSlipAllowance = 1.4f;                     // Degrees of lock th
 /// from spinning and locking.
 float TorqueWithinGrip(const RoadWheel& wheel, float share) {
     const WheelContact contact = wheel.Contact();
-    const float cornering = Clamp01(std::abs(contact.sidewaysSlip) / (2 * wheel.sidewaysGrip.peakSlip));
-    const float slipping = Clamp01(std::abs(contact.forwardSlip) / wheel.forwardGrip.slidingSlip);
+    const float cornering = ClampShare(std::abs(contact.slipAcross) / (2 * wheel.sidewaysGrip.peakSlip));
+    const float slipping = ClampShare(std::abs(contact.slipAlong) / wheel.forwardGrip.slidingSlip);
     return contact.load * wheel.forwardGrip.peakGrip * wheel.radius * share *
            (1 - 0.85f * std::max(cornering, slipping));
 }
@@ -43,7 +43,7 @@ float Vehicle::Skid() const {
     float skid = 0;
     for (const RoadWheel* wheel : {front.left, front.right, rear.left, rear.right}) {
         if (!wheel) continue;
-        skid = std::max({skid, std::abs(wheel->Contact().forwardSlip), std::abs(wheel->Contact().sidewaysSlip)});
+        skid = std::max({skid, std::abs(wheel->Contact().slipAlong), std::abs(wheel->Contact().slipAcross)});
     }
     return skid;
 }
@@ -94,8 +94,8 @@ void Vehicle::Steer(float steering) {
     const float track = glm::distance(front.left->Owner().Position(), front.right->Owner().Position());
     const float ahead = wheelbase * std::tan(glm::radians(angle)),
                 aside = ahead * track / 2 / std::max(wheelbase, 0.1f);
-    front.left->steerAngle = glm::degrees(std::atan2(ahead, wheelbase + aside));
-    front.right->steerAngle = glm::degrees(std::atan2(ahead, wheelbase - aside));
+    front.left->steerDegrees = glm::degrees(std::atan2(ahead, wheelbase + aside));
+    front.right->steerDegrees = glm::degrees(std::atan2(ahead, wheelbase - aside));
 }
 
 // Engine turns for each turn of the wheels. The top gear reaches the top speed a little short of the highest rpm.
@@ -141,8 +141,8 @@ float Vehicle::WheelTorque() const {
     const float offPeak = (rpm_ - peakTorqueRpm) / highestRpm;
     const float torque = peakTorque * std::max(1 - 1.2f * offPeak * offPeak, 0.3f) * throttle_ * fuelInput;
     const float limit = gear_ < 0 ? kFastestReverse : topSpeed;
-    const float belowLimit = Clamp01((limit - Speed()) / kLimiterBand + 0.3f);
-    const float belowRedLine = Clamp01((highestRpm - EngineRpmIn(gear_)) / (0.03f * highestRpm));
+    const float belowLimit = ClampShare((limit - Speed()) / kLimiterBand + 0.3f);
+    const float belowRedLine = ClampShare((highestRpm - EngineRpmIn(gear_)) / (0.03f * highestRpm));
     return torque * std::min(belowLimit, belowRedLine) * Ratio(gear_) * kEfficiency * (gear_ < 0 ? -1.f : 1.f);
 }
 
@@ -151,14 +151,14 @@ void Vehicle::WorkAxle(const Axle& axle, float driveTorque, bool held) {
     for (RoadWheel* wheel : {axle.left, axle.right}) {
         const float slowing = Body()->mass * wheel->radius / 2 * axle.brakeShare;  // N·m for each m/s².
         const float mostDrive = TorqueWithinGrip(*wheel, 0.85f);
-        wheel->motorTorque = axle.driven && !held ? std::clamp(driveTorque, -mostDrive, mostDrive) : 0;
+        wheel->drivingTorque = axle.driven && !held ? std::clamp(driveTorque, -mostDrive, mostDrive) : 0;
         const float mostBrake = TorqueWithinGrip(*wheel, &axle == &front ? 0.95f : 0.7f);
-        wheel->brakeTorque = held ? kHoldingTorque : slowing * drag + std::min(slowing * braking * brake_, mostBrake);
+        wheel->brakingTorque = held ? kHoldingTorque : slowing * drag + std::min(slowing * braking * brake_, mostBrake);
     }
 }
 
 void Vehicle::ResistRoll(const Axle& axle) {
-    if (!axle.left->IsGrounded() || !axle.right->IsGrounded() || Speed() < kStandstill * kKmhPerMs) return;
+    if (!axle.left->TouchesGround() || !axle.right->TouchesGround() || Speed() < kStandstill * kKmhPerMs) return;
     const Vec3 force = Owner().Up() * (axle.right->Extension() - axle.left->Extension()) * axle.antiRoll;
     Body()->PushAt(force, axle.left->Owner().Position());
     Body()->PushAt(-force, axle.right->Owner().Position());

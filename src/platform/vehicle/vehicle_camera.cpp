@@ -96,13 +96,13 @@ Routine VehicleCamera::Focus(const Ref<Object>& first, const Ref<Object>& second
     return TakeIn(*this, {first, second});
 }
 
-void VehicleCamera::OnEnabled() {
+void VehicleCamera::OnRunningBegan() {
     The<Driver>().camera_ = *this;
     view_ = 0;
     placed_ = false;
 }
 
-void VehicleCamera::OnDisabled() {
+void VehicleCamera::OnRunningEnded() {
     if (The<Driver>().ActiveCamera() == this) The<Driver>().camera_ = nullptr;
 }
 

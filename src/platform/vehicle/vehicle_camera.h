@@ -15,7 +15,7 @@ public:
     float Watch(const Vehicle& vehicle) override;
 
 private:
-    void OnDisabled() override { placed_ = false; }
+    void OnRunningEnded() override { placed_ = false; }
 
     bool placed_ = false;
 };
@@ -43,8 +43,8 @@ public:
     Routine Focus(const Ref<Object>& first, const Ref<Object>& second);
 
 private:
-    void OnEnabled() override;
-    void OnDisabled() override;
+    void OnRunningBegan() override;
+    void OnRunningEnded() override;
     void OnLateFrame() override;
 
     void NextView();

@@ -17,11 +17,11 @@ void VehicleSounds::OnFrame() {
     if (engine) {
         const float revs = vehicle->EngineRpm() / vehicle->idleRpm;
         engine->pitch = std::max(vehicle->EngineRpm() / engineClipRpm, 0.1f);
-        engine->volume = Clamp01(revs) * Blend(0.45f, 0.75f, vehicle->Throttle());
+        engine->volume = ClampShare(revs) * Blend(0.45f, 0.75f, vehicle->Throttle());
         PlayWhile(*engine, revs > 0);
     }
     if (skid) {
-        skid->volume = 0.6f * Clamp01((vehicle->Skid() - kQuietSlip) / (kLoudestSlip - kQuietSlip));
+        skid->volume = 0.6f * ClampShare((vehicle->Skid() - kQuietSlip) / (kLoudestSlip - kQuietSlip));
         PlayWhile(*skid, skid->volume > 0 && vehicle->Speed() > 5);
     }
 }

@@ -5,7 +5,7 @@
 bool WheelModels::ShouldFollow() const {
     if (!vehicle) return true;
     const auto stands = [](const Vehicle::Axle& axle) {
-        return (axle.left && axle.left->IsGrounded()) || (axle.right && axle.right->IsGrounded());
+        return (axle.left && axle.left->TouchesGround()) || (axle.right && axle.right->TouchesGround());
     };
     const bool leaps = !authored_.empty() && vehicle->Speed() > 5;
     return The<Driver>().PlayerVehicle() == vehicle && (stands(vehicle->front) || stands(vehicle->rear) || leaps);
@@ -20,7 +20,7 @@ void WheelModels::OnLateFrame() {
 
     // Spun by frames, not by steps, which would make it judder.
     if (spins) spinAngle_ = std::fmod(spinAngle_ + wheel->Rpm() * 6 * FrameTime(), 360.f);
-    const Quat turn = FromAngles({spinAngle_, wheel->steerAngle, 0});
+    const Quat turn = FromAngles({spinAngle_, wheel->steerDegrees, 0});
     const Vec3 restingHub = Owner().Position() - Owner().Up() * wheel->RestExtension();
     for (std::size_t i = 0; i < models.size(); ++i) {
         const Object* parent = models[i] ? models[i]->Parent() : nullptr;

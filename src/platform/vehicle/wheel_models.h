@@ -20,7 +20,7 @@ private:
     };
 
     void OnLateFrame() override;
-    void OnDisabled() override { Restore(); }
+    void OnRunningEnded() override { Restore(); }
 
     bool ShouldFollow() const;
     void Restore();

@@ -30,13 +30,13 @@ private:
 
 WheelContact RoadWheel::Contact() const {
     WheelContact contact = contact_;
-    contact.point = Owner().Position() - Owner().Up() * (extension_.value_or(suspensionDistance) + radius);
+    contact.point = Owner().Position() - Owner().Up() * (extension_.value_or(springTravel) + radius);
     return contact;
 }
 
-void RoadWheel::OnEnabled() { The<Wheels>().running.push_back(this); }
+void RoadWheel::OnRunningBegan() { The<Wheels>().running.push_back(this); }
 
-void RoadWheel::OnDisabled() {
+void RoadWheel::OnRunningEnded() {
     std::erase(The<Wheels>().running, this);
     if (Mover* mover = Mover::Of(RunningBodyAbove(Owner()))) mover->Wake();
     spin_ = 0;

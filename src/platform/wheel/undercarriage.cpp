@@ -20,7 +20,7 @@ Undercarriage::Undercarriage(Mover& mover, const std::vector<RoadWheel*>& wheels
     : mover_(mover), solid_(mover.Solid()) {
     for (RoadWheel* wheel : wheels) {
         tyres_.push_back({.wheel = wheel});
-        mover.standOff = std::max(mover.standOff, wheel->radius + wheel->suspensionDistance);
+        mover.standOff = std::max(mover.standOff, wheel->radius + wheel->springTravel);
     }
 }
 
@@ -44,8 +44,8 @@ void Undercarriage::Step() {
 }
 
 void Undercarriage::Coast(RoadWheel& wheel) {
-    const double unbraked = wheel.spin_ + wheel.motorTorque * kStepTime / InertiaOf(wheel);
-    const double braking = std::max(wheel.brakeTorque, 0.f) * kStepTime / InertiaOf(wheel);
+    const double unbraked = wheel.spin_ + wheel.drivingTorque * kStepTime / InertiaOf(wheel);
+    const double braking = std::max(wheel.brakingTorque, 0.f) * kStepTime / InertiaOf(wheel);
     const bool held = wheel.grounded_ || std::abs(unbraked) <= braking;
     wheel.spin_ = held ? 0 : static_cast<float>(unbraked - std::copysign(braking, unbraked));
     wheel.spinAngle_ = std::fmod(wheel.spinAngle_ + glm::degrees(wheel.spin_) * kStepTime, 360.f);
@@ -55,8 +55,8 @@ bool Undercarriage::IsDisturbed() {
     bool disturbed = false;
     for (const Tyre& tyre : tyres_) {
         RoadWheel& wheel = *tyre.wheel;
-        const bool released = wheel.brakeTorque < std::exchange(wheel.lastBrakeTorque_, wheel.brakeTorque);
-        disturbed = disturbed || released || !wheel.extension_ || std::abs(wheel.motorTorque) > wheel.brakeTorque;
+        const bool released = wheel.brakingTorque < std::exchange(wheel.lastBrakingTorque_, wheel.brakingTorque);
+        disturbed = disturbed || released || !wheel.extension_ || std::abs(wheel.drivingTorque) > wheel.brakingTorque;
     }
     return disturbed;
 }
@@ -80,15 +80,15 @@ double Undercarriage::WeightOn(const RoadWheel& wheel) const {
 void Undercarriage::FindGround(Tyre& tyre) const {
     RoadWheel& wheel = *tyre.wheel;
     Object& mount = wheel.Owner();
-    tyre.spin = wheel.spin_ + wheel.motorTorque * kStepTime / InertiaOf(wheel);
+    tyre.spin = wheel.spin_ + wheel.drivingTorque * kStepTime / InertiaOf(wheel);
 
     // From the top of the tyre, so that ground that has come up too far is still found.
     const Object& vehicle = mover_.Owner();
     const auto hit = CastRayAtSolids({mount.Position() + mount.Up() * wheel.radius, -mount.Up()},
-                                     2 * wheel.radius + wheel.suspensionDistance,
+                                     2 * wheel.radius + wheel.springTravel,
                                      [&](const Collider& collider) { return !collider.Owner().IsWithin(vehicle); });
     wheel.grounded_ = hit && glm::dot(hit->normal, mount.Up()) > kSteepestGround;
-    const float extension = wheel.grounded_ ? hit->distance - 2 * wheel.radius : wheel.suspensionDistance;
+    const float extension = wheel.grounded_ ? hit->distance - 2 * wheel.radius : wheel.springTravel;
     wheel.extension_ = std::max(extension, 0.f);
     wheel.contact_.normal = wheel.grounded_ ? hit->normal : mount.Up();
     if (!wheel.grounded_) return;
@@ -96,14 +96,14 @@ void Undercarriage::FindGround(Tyre& tyre) const {
     tyre.overtravel = -extension;
     tyre.springForce = WeightOn(wheel) + wheel.suspension.spring * (wheel.RestExtension() - *wheel.extension_);
     const btVector3 normal = ToBullet(hit->normal), point = ToBullet(hit->point);
-    const btVector3 axle = ToBullet(mount.Rotation() * AroundAxis(kUp, wheel.steerAngle) * kRight);
+    const btVector3 axle = ToBullet(mount.Rotation() * AroundAxis(kUp, wheel.steerDegrees) * kRight);
     const btVector3 forward = axle.cross(normal).normalized();
     tyre.up = ThrustAt(point, normal);
     tyre.forward = ThrustAt(point + normal * wheel.gripHeight, forward);
     tyre.sideways = ThrustAt(point + normal * wheel.gripHeight, normal.cross(forward));
     tyre.pace = std::abs(forward.dot(solid_.getLinearVelocity()));
-    tyre.forwardGrip = GripAt(wheel.forwardGrip, wheel.contact_.forwardSlip);
-    tyre.sidewaysGrip = GripAt(wheel.sidewaysGrip, wheel.contact_.sidewaysSlip);
+    tyre.forwardGrip = GripAt(wheel.forwardGrip, wheel.contact_.slipAlong);
+    tyre.sidewaysGrip = GripAt(wheel.sidewaysGrip, wheel.contact_.slipAcross);
 }
 
 Undercarriage::Thrust Undercarriage::ThrustAt(const btVector3& point, const btVector3& direction) const {
@@ -146,7 +146,7 @@ void Undercarriage::Support(Tyre& tyre) {
 void Undercarriage::Grip(Tyre& tyre) {
     const RoadWheel& wheel = *tyre.wheel;
     const double inertia = InertiaOf(wheel), radius = wheel.radius;
-    const double brake = std::max(wheel.brakeTorque, 0.f) * kStepTime;
+    const double brake = std::max(wheel.brakingTorque, 0.f) * kStepTime;
     const double momentum = tyre.spin * inertia;
     if (tyre.up.impulse <= 0) {
         SetImpulse(tyre.forward, 0);
@@ -174,15 +174,15 @@ void Undercarriage::Grip(Tyre& tyre) {
 void Undercarriage::Conclude(const Tyre& tyre) {
     RoadWheel& wheel = *tyre.wheel;
     const double unbraked = tyre.spin * InertiaOf(wheel) - tyre.forward.impulse * wheel.radius;
-    const bool held = std::abs(unbraked) <= wheel.brakeTorque * kStepTime;
+    const bool held = std::abs(unbraked) <= wheel.brakingTorque * kStepTime;
     wheel.spin_ = held ? 0 : static_cast<float>((unbraked + tyre.braked) / InertiaOf(wheel));
     wheel.spinAngle_ = std::fmod(wheel.spinAngle_ + glm::degrees(wheel.spin_) * kStepTime, 360.f);
 
     const double speed = SpeedAlong(tyre.forward), pace = std::max(std::abs(speed), kSlipFloor);
     WheelContact& contact = wheel.contact_;
     contact.load = static_cast<float>(tyre.up.impulse / kStepTime);
-    contact.forwardSlip = wheel.grounded_ ? static_cast<float>((wheel.spin_ * wheel.radius - speed) / pace) : 0;
-    contact.sidewaysSlip = static_cast<float>(SpeedAlong(tyre.sideways) / pace);
+    contact.slipAlong = wheel.grounded_ ? static_cast<float>((wheel.spin_ * wheel.radius - speed) / pace) : 0;
+    contact.slipAcross = static_cast<float>(SpeedAlong(tyre.sideways) / pace);
     for (const Thrust& thrust : {tyre.up, tyre.forward, tyre.sideways}) {
         solid_.applyCentralImpulse(thrust.direction * thrust.impulse);
         solid_.applyTorqueImpulse(thrust.leverage * thrust.impulse);

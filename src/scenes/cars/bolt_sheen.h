@@ -11,7 +11,7 @@ public:
     MaterialPtr loose, tight;
 
 private:
-    void OnEnabled() override { Refresh(); }
+    void OnRunningBegan() override { Refresh(); }
     void OnFrame() override { Refresh(); }
     void Refresh() { view->SetMaterial(bolt->Screwing && !bolt->interact ? tight : loose); }
 };

@@ -24,7 +24,7 @@ void AddWheelColliders(KitAssembly& car) {
         Object& object = NewObject(std::string(corner.slot) + " wheel", &colliders, centre + kUp * (kTravel / 2));
         RoadWheel& wheel = object.Add<RoadWheel>();
         wheel.radius = car.Size().wheelRadius;
-        wheel.suspensionDistance = kTravel;
+        wheel.springTravel = kTravel;
         wheel.sidewaysGrip.stiffness = 1;
         aWheel& record = car.keeper.Wheels.emplace_back();
         record.wheelLocation = aWheel::WheelLocation(IndexOf(corner.location));
@@ -49,7 +49,7 @@ Object& AddLamp(KitAssembly& car, std::string name, const Bounds& lens, float fr
         Shapes::BevelledBox({width * (to - from), lens.Size().y * 0.7f, 0.01f}, 0.003f).With(light.Glowing(1));
     Object& lamp = NewModel(std::move(name), panel, &car.root,
                             {flank + inward * width * (from + to) / 2, lens.Centre().y, lens.min.z - 0.006f});
-    lamp.SetActive(false);
+    lamp.SwitchOn(false);
     return lamp;
 }
 

@@ -17,7 +17,7 @@ constexpr float kNeedleRest = -45;
 void Paint(Texture& picture, int x, int y, Colour colour, float cover) {
     if (x < 0 || y < 0 || x >= picture.width || y >= picture.height || cover <= 0) return;
     Pixel& pixel = picture.At(x, y);
-    const float share = Clamp01(cover) * colour.a;
+    const float share = ClampShare(cover) * colour.a;
     const Pixel over = ToPixel(colour);
     for (int channel = 0; channel < 3; ++channel) {
         pixel[channel] = static_cast<std::uint8_t>(pixel[channel] + (over[channel] - pixel[channel]) * share);
@@ -36,7 +36,7 @@ void Line(Texture& picture, Vec2 from, Vec2 to, float width, Colour colour) {
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
             const Vec2 point{x + 0.5f, y + 0.5f};
-            const float share = Clamp01(glm::dot(point - from, along) / length2);
+            const float share = ClampShare(glm::dot(point - from, along) / length2);
             const float distance = glm::distance(point, from + along * share);
             Paint(picture, x, y, colour, width / 2 + 0.5f - distance);
         }

@@ -62,7 +62,7 @@ void BuildDisplays(const DisplaySubjects& subjects) {
                      NewCanvas("Windows", kWindowOrder).Owner(),
                      managers.Add<AdsMapContoller>(),
                      managers.Add<MenuUIGame>()};
-    work.driving.SetActive(false);
+    work.driving.SwitchOn(false);
     work.player.radar->playerCanvas = work.walking;
     work.player.radar->carCanvas = work.driving;
 

@@ -66,6 +66,6 @@ void BuildSpeedometer(Object& parent, Anchoring place, const Ref<Vehicle>& car) 
         return !car->engineRunning ? "" : car->Gear() < 0 ? "R" : fmt::format("D{}", car->Gear());
     });
     dial.Add<LiveWidget>([car, needle = Ref(AddNeedle(dial))] {
-        needle->SetLocalAngles({0, 0, -kSweep * Clamp01(car->Speed() / kTopSpeed)});
+        needle->SetLocalAngles({0, 0, -kSweep * ClampShare(car->Speed() / kTopSpeed)});
     });
 }

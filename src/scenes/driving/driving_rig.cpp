@@ -18,7 +18,7 @@ RoadWheel& AddWheel(Object& holder, Vehicle& vehicle, const DrivingDescription& 
     auto& wheel = object.Add<RoadWheel>();
     const float sprungMass = car.mass / 4, bounce = 2 * kPi * car.springiness;
     wheel.radius = car.wheelRadius;
-    wheel.suspensionDistance = kTravel;
+    wheel.springTravel = kTravel;
     wheel.suspension.spring = sprungMass * bounce * bounce;
     wheel.suspension.damper = 2 * kDampingRatio * sprungMass * bounce;
     wheel.gripHeight = 0.35f * car.centreOfMassHeight;
@@ -52,7 +52,7 @@ void AddSounds(Object& root) {
 
 Object& NewHiddenObject(std::string name, Object* parent = nullptr) {
     Object& object = NewObject(std::move(name), parent);
-    object.SetActive(false);
+    object.SwitchOn(false);
     return object;
 }
 

@@ -48,7 +48,7 @@ void AddBody(Object& root) {
 RoadWheel& AddWheel(Object& parent, Vec3 centre, float radius) {
     auto& wheel = NewObject("Wheel collider", &parent, centre + kUp * kTravel / 2.f).Add<RoadWheel>();
     wheel.radius = radius;
-    wheel.suspensionDistance = kTravel;
+    wheel.springTravel = kTravel;
     wheel.suspension.spring = 32000;
     wheel.suspension.damper = 2200;
     wheel.inertia = 0.5f;
@@ -88,7 +88,7 @@ Object& AddCargoBlock(Object& root) {
     block.layer = kIgnoreRaysLayer;
     AddWalls(block, kBed.max.y, kCageTop);
     block.Add<ColliderBox>(Bounds{{kBed.min.x, kCageTop, kBed.min.z}, {kBed.max.x, kCageTop + 0.1f, kBed.max.z}});
-    block.SetActive(false);
+    block.SwitchOn(false);
     return block;
 }
 

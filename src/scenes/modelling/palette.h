@@ -14,7 +14,8 @@ struct Surface {
     constexpr Surface Coloured(std::uint32_t rgb) const { return Coloured(Colour::Hex(rgb, colour.a)); }
     /// Darker below 1, lighter above.
     constexpr Surface Shaded(float factor) const {
-        return Coloured({Clamp01(colour.r * factor), Clamp01(colour.g * factor), Clamp01(colour.b * factor), colour.a});
+        return Coloured(
+            {ClampShare(colour.r * factor), ClampShare(colour.g * factor), ClampShare(colour.b * factor), colour.a});
     }
     constexpr Surface Glowing(float amount = 1) const { return {colour, gloss, metal, amount, paint}; }
     constexpr Surface Masked() const { return {colour, gloss, metal, glow, 0}; }

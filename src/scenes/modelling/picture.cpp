@@ -17,9 +17,9 @@ Vec3 Linear(Pixel colour) {
 }
 
 Vec3 Surroundings(Vec3 direction, float gloss) {
-    const Vec3 above = glm::mix(kHorizon, kSky, Clamp01(direction.y * 2));
+    const Vec3 above = glm::mix(kHorizon, kSky, ClampShare(direction.y * 2));
     const float blur = 1.05f - gloss;
-    return glm::mix(kFloor, above, Clamp01(0.6f + direction.y / (2 * blur)));
+    return glm::mix(kFloor, above, ClampShare(0.6f + direction.y / (2 * blur)));
 }
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -111,7 +111,7 @@ private:
         const float glint = std::max(0.f, 1 - (1 - glm::dot(bounce, light_)) * sharpness / 2);
         const Vec3 mirrored =
             Surroundings(bounce, gloss) + kKeyLight * glint * glint * (0.5f + 6 * gloss * (1 - metal));
-        const float grazing = 1 - Clamp01(-glm::dot(ray, normal));
+        const float grazing = 1 - ClampShare(-glm::dot(ray, normal));
         const float sheen = gloss * (0.05f + 0.4f * grazing * grazing * grazing * grazing);
         const Vec3 lit = glm::mix(glm::mix(diffuse, mirrored, sheen), colour * mirrored, metal);
         return {glm::min(lit + colour * (surface.glow / 255.f), 1.f), surface.colour.a / 255.f};

@@ -8,7 +8,7 @@ namespace {
 constexpr float kLeastDoubleAreaSquared = 1e-18f;
 constexpr float kWarpProbe = 1e-3f;  ///< Metres between the points that measure a warp's slope.
 
-std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(std::lround(Clamp01(share) * 255)); }
+std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(std::lround(ClampShare(share) * 255)); }
 
 Vertex VertexOf(const Surface& surface) {
     return {.colour = ToPixel(surface.colour),

@@ -91,7 +91,7 @@ Shape Helix(float radius, float wireRadius, float height, float turns, int steps
 
 Shape Patch(const std::function<Vec3(float, float)>& point, Int2 cells, float thickness) {
     constexpr float kProbe = 0.01f;
-    const auto at = [&](float u, float v) { return point(Clamp01(u), Clamp01(v)); };
+    const auto at = [&](float u, float v) { return point(ClampShare(u), ClampShare(v)); };
     std::vector<Path> sections;
     for (int row = 0; row <= cells.y; ++row) {
         Path& section = sections.emplace_back(2 * (cells.x + 1));

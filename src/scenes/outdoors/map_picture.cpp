@@ -33,7 +33,7 @@ void Paint(Texture& map, Rect area, float radius, Colour colour) {
     for (int y = first.y; y < limit.y; ++y) {
         for (int x = first.x; x < limit.x; ++x) {
             const float cover =
-                Clamp01((radius - Land::DistanceToEdge(area, PlaceOfPixel(x, y))) * kPixelsPerMetre + 0.5f);
+                ClampShare((radius - Land::DistanceToEdge(area, PlaceOfPixel(x, y))) * kPixelsPerMetre + 0.5f);
             map.At(x, y) = glm::round(Blend(Vec4(map.At(x, y)), ink, cover * colour.a));
         }
     }

@@ -40,7 +40,7 @@ LineView& AddGuideLine(Object& body) {
     auto& line = NewObject("Guide line", &body).Add<LineView>();
     line.colour = kAimedColour;
     line.width = 0.006f;
-    line.Owner().SetActive(false);
+    line.Owner().SwitchOn(false);
     return line;
 }
 

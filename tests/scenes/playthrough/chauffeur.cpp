@@ -38,7 +38,7 @@ std::string LowestPart() {
     const std::vector<RoadWheel*> wheels = TheCar().Owner().GetAllBelow<RoadWheel>();
     float ground = std::numeric_limits<float>::max();
     for (const RoadWheel* wheel : wheels) {
-        if (wheel->IsGrounded()) ground = std::min(ground, wheel->Contact().point.y);
+        if (wheel->TouchesGround()) ground = std::min(ground, wheel->Contact().point.y);
     }
     if (ground == std::numeric_limits<float>::max()) return "no wheel is on the ground";
     const auto isTyre = [&](const Bounds& box) {

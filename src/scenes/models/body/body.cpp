@@ -55,7 +55,7 @@ Piece Build(const Form& form, Part part, int variant) {
 
 Vec2 VinylPoint(const Dimensions& size, Vec3 position) {
     const float aside = std::abs(position.x) / (size.width / 2);
-    const float down = Clamp01((size.belt - position.y) / (size.belt - size.sill));
+    const float down = ClampShare((size.belt - position.y) / (size.belt - size.sill));
     const float v = glm::mix(aside, 1 + down, glm::smoothstep(0.74f, 0.84f, aside)) / 2;
     return glm::clamp(Vec2((size.nose - position.z) / (size.nose - size.tail), v), 0.004f, 0.996f);
 }

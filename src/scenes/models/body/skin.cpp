@@ -15,7 +15,7 @@ constexpr float kMouldingCrease = 65;
 /// The cell that holds `value`, and how far into it that lies.
 std::pair<std::size_t, float> Locate(const std::vector<float>& lines, float value) {
     const std::size_t cell = std::upper_bound(lines.begin() + 1, lines.end() - 1, value) - lines.begin() - 1;
-    return {cell, Clamp01((value - lines[cell]) / (lines[cell + 1] - lines[cell]))};
+    return {cell, ClampShare((value - lines[cell]) / (lines[cell + 1] - lines[cell]))};
 }
 
 Spot Mix(const Spot& from, const Spot& to, float share) {
