@@ -10,7 +10,7 @@ LogCapture* capture = nullptr;
 
 spdlog::logger& Terminal() {
     static const auto logger = [] {
-        auto made = spdlog::stderr_color_st("car-workshop");
+        auto made = spdlog::stderr_color_st("terminal");
         made->set_pattern("%^%l%$: %v");
         made->set_level(spdlog::level::debug);
         return made;
