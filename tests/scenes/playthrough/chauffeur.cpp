@@ -166,6 +166,10 @@ void Chauffeur::Hitch() {
     script_.Press(kHitch);
     Require(TheCar().joinTrail, "it does not hitch with its coupling {:.2f} m from the ball",
             glm::distance(Coupling().Position(), ball));
+    // The hitch draws the trailer the last stretch onto the ball, toward the player: a walk planned before it is there
+    // may run into it.
+    const auto gap = [&] { return glm::distance(Coupling().Position(), ball); };
+    Require(script_.WaitUntil([&] { return gap() < 0.03f; }, 3), "the coupling stays {:.2f} m from the ball", gap());
 }
 
 void Chauffeur::DragCouplingTo(Vec3 goal) {
