@@ -1,3 +1,4 @@
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -72,7 +73,12 @@ void RunCountedFrames(World& world, std::size_t count) {
 
 int Run(Options options) {
     ShowDebugLog(options.verbose);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { signalled = 1; });
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        // One ignored from the start, as a hang-up under nohup, is meant to pass the game by.
+        struct sigaction inherited {};
+        if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) continue;
+        std::signal(signal, [](int) { signalled = 1; });
+    }
 
     WorldSetup setup = SetupFor(options);
     // Two copies on one folder would write over each other's files, so the second is turned away.

@@ -50,7 +50,7 @@ void GarageMenu::OnStart() {
 
 void GarageMenu::OfferNewCar() {
     auto& preferences = The<Preferences>();
-    const bool firstStart = !preferences.Has<int>(PreferenceKeys::kNewCarPanel);
+    const bool firstStart = !preferences.HasNumber(PreferenceKeys::kNewCarPanel);
     // Held to the counts the menu itself stores.
     const int count =
         firstStart ? -1 : std::clamp(preferences.Int(PreferenceKeys::kNewCarPanel), 0, kLastCountThatOffers + 1);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,11 +51,16 @@ public:
     /// A trouble that is already waiting is not added again; if it is the one being told, it is told afresh. A failed
     /// write is told before the others that wait.
     void Report(FileTrouble trouble);
+    /// A write of `file` worked, so the failures to write it that wait, or are being told, are no longer true.
+    void Written(const std::filesystem::path& file);
     /// The trouble to tell now, if any. The time counts only while someone asks, once a frame.
     const FileTrouble* Current();
+    /// How many failed writes of `file` were reported in this run.
+    int FailedWrites(const std::filesystem::path& file) const;
 
 private:
     std::vector<FileTrouble> untold_;
+    std::map<std::filesystem::path, int> failedWrites_;
     double shown_ = 0, lastAsked_ = -1;
 };
 

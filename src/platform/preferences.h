@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -8,7 +9,8 @@
 #include "platform/scene.h"
 
 /// Small values that last from run to run, in "preferences.json" in the data folder. Changes reach the file on Flush,
-/// and when the program quits. A value of another type than the one asked for reads as absent.
+/// and when the program quits. A number reads as a number of either kind, held to the range of the kind asked for; a
+/// float that is not finite, and a value of another type than the one asked for, read as absent.
 class Preferences : public System {
 public:
     static constexpr std::string_view kFileName = "preferences.json";
@@ -23,9 +25,12 @@ public:
         const auto found = values_.find(key);
         return found != values_.end() && std::holds_alternative<T>(found->second);
     }
+    /// Whether Int and Float read the key's value.
+    bool HasNumber(std::string_view key) const { return Number(key).has_value(); }
 
-    int Int(std::string_view key, int absent = 0) const { return Read(key, absent); }
-    float Float(std::string_view key, float absent = 0) const { return Read(key, absent); }
+    /// A float is rounded to the nearest.
+    int Int(std::string_view key, int absent = 0) const;
+    float Float(std::string_view key, float absent = 0) const;
     bool Bool(std::string_view key, bool absent = false) const { return Read(key, absent); }
     std::string Text(std::string_view key, const std::string& absent = "") const { return Read(key, absent); }
 
@@ -44,6 +49,7 @@ private:
     T Read(std::string_view key, const T& absent) const {
         return Has<T>(key) ? std::get<T>(values_.find(key)->second) : absent;
     }
+    std::optional<double> Number(std::string_view key) const;
     void Store(std::string_view key, Value value);
     void Quit() override { Flush(); }
 

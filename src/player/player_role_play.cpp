@@ -31,7 +31,7 @@ void Change(Slider& bar, float amount) { bar.SetValue(bar.Value() + amount); }
 
 void Restore(Slider& bar, std::string_view key) {
     Preferences& preferences = The<Preferences>();
-    if (!preferences.Has<float>(key)) preferences.StoreFloat(key, 1);
+    if (!preferences.HasNumber(key)) preferences.StoreFloat(key, 1);
     bar.SetValue(preferences.Float(key));
 }
 

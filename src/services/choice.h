@@ -10,7 +10,7 @@ struct Choice {
     int count = 0;
     int fallback = 0;
 
-    bool IsStored() const { return The<Preferences>().Has<int>(key); }
+    bool IsStored() const { return The<Preferences>().HasNumber(key); }
 
     /// `fallback` when it is absent or out of range.
     int Stored() const {

@@ -36,7 +36,7 @@ void MoneyManager::OnCreated() {
 
 void MoneyManager::OnStart() {
     auto& preferences = The<Preferences>();
-    if (!preferences.Has<int>(PreferenceKeys::kMoney)) preferences.StoreInt(PreferenceKeys::kMoney, 0);
+    if (!preferences.HasNumber(PreferenceKeys::kMoney)) preferences.StoreInt(PreferenceKeys::kMoney, 0);
     if (!preferences.Has<std::string>(PreferenceKeys::kSaleEnd)) {
         preferences.StoreText(PreferenceKeys::kSaleEnd, ToLocalText(CalendarNow() + kSaleLength));
     }

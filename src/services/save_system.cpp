@@ -41,7 +41,7 @@ void SaveSystem::SaveGame(bool wait) {
     }
     LogDebug("save");
     LogDebug("{}", SaveFolder().string());
-    ReplaceFile(SaveFolder() / ControlSystem::Instance()->SaveFileName(), EncodeSave(PreparationSaveData()));
+    ReplaceFile(SceneFile(), EncodeSave(PreparationSaveData()));
 }
 
 SaveData SaveSystem::PreparationSaveData() {
@@ -70,7 +70,7 @@ bool SaveSystem::LoadGame() {
 
 std::optional<SaveData> SaveSystem::LoadSaveData() {
     if (!ControlSystem::Instance()) return {};
-    const std::filesystem::path file = SaveFolder() / ControlSystem::Instance()->SaveFileName();
+    const std::filesystem::path file = SceneFile();
     if (!FileExists(file)) return {};
     try {
         if (const std::optional<std::string> bytes = ReadFile(file)) return DecodeSave(*bytes);
@@ -79,6 +79,10 @@ std::optional<SaveData> SaveSystem::LoadSaveData() {
         SetAsideDamaged(file, damage.what());
     }
     return {};
+}
+
+std::filesystem::path SaveSystem::SceneFile() {
+    return ControlSystem::Instance() ? SaveFolder() / ControlSystem::Instance()->SaveFileName() : "";
 }
 
 bool SaveSystem::CheckSaveData(const std::string& fileName) { return FileExists(FileOf(fileName)); }

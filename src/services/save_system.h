@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,8 @@ public:
     static bool LoadGame();
     /// The present car scene's save. A file that can't be read is set aside.
     static std::optional<SaveData> LoadSaveData();
+    /// The present car scene's file; empty where there is no car scene.
+    static std::filesystem::path SceneFile();
 
     /// For the menu; `fileName` comes without its ".txt".
     static bool CheckSaveData(const std::string& fileName);

@@ -48,6 +48,6 @@ void SettingsManager::OnStart() {
     SetResolution(kResolution.Stored(), !kResolution.IsStored());
     SetQuality(kQuality.Stored(), !kQuality.IsStored());
     SetFPS(kFrameRate.Stored(), !kFrameRate.IsStored());
-    if (!The<Preferences>().Has<float>(PreferenceKeys::kCameraSensitivity)) SetCameraSensitivity(kDefaultSensitivity);
+    if (!The<Preferences>().HasNumber(PreferenceKeys::kCameraSensitivity)) SetCameraSensitivity(kDefaultSensitivity);
     if (!kLanguage.IsStored()) SetLanguage(kLanguage.fallback);
 }

@@ -41,7 +41,7 @@ void SettingsWindow::OnStart() {
     ShowStored(SettingsManager::kResolution, ScreenToggles);
     ShowStored(SettingsManager::kQuality, GraphToggles);
     ShowStored(SettingsManager::kFrameRate, FPSToggles);
-    if (The<Preferences>().Has<float>(PreferenceKeys::kCameraSensitivity)) {
+    if (The<Preferences>().HasNumber(PreferenceKeys::kCameraSensitivity)) {
         SensSlider->SetValue(The<Preferences>().Float(PreferenceKeys::kCameraSensitivity));
         SetCameraSensitivity();
     }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -86,6 +87,21 @@ TEST(Start, SecondCopyOnOneDataFolderIsRefusedAndAHangUpKeepsTheFirstsPreference
     EXPECT_EQ(first.Quit(30s, SIGHUP), EXIT_SUCCESS) << first.Output();
     std::ifstream stored(preferences);
     EXPECT_THAT(std::string(std::istreambuf_iterator<char>(stored), {}), HasSubstr("\"thirst\""));
+}
+
+TEST(Start, AHangUpIgnoredFromTheStartStaysIgnored) {
+    const XServer server;
+    const TemporaryFolder folder;
+    // As nohup starts it: the program inherits the hang-up ignored.
+    const auto before = std::signal(SIGHUP, SIG_IGN);
+    Program program(server.Name(),
+                    {"--window", "800x480", "--data-dir", folder.Path() / "data", "--scene", "Constructor"},
+                    folder.Path());
+    std::signal(SIGHUP, before);
+    ASSERT_TRUE(WaitUntil([&] { return !program.IsRunning() || ShowsAWorld(server.Grab()); }, 120s));
+    EXPECT_EQ(program.Quit(3s, SIGHUP), -1) << "it ended on the hang-up";
+    EXPECT_TRUE(program.IsRunning()) << program.Output();
+    EXPECT_EQ(program.Quit(), EXIT_SUCCESS);
 }
 
 class SceneStart : public testing::TestWithParam<const char*> {};

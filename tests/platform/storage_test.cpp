@@ -61,6 +61,24 @@ TEST_F(Storage, AFailureThatRepeatsIsToldOnceUntilAWriteSucceeds) {
     EXPECT_EQ(ReadFile(file), "the new one");
 }
 
+TEST_F(Storage, AWriteThatWorksEndsTheNoticeOfItsFileFailingOnly) {
+    const std::filesystem::path other = file.parent_path() / "other";
+    auto& troubles = The<FileTroubles>();
+    ReplaceFile(other, "damaged");
+    SetAsideDamaged(other, "testing");
+    FailAt(DiskStep::Write);
+    for (const auto& written : {file, other}) EXPECT_FALSE(ReplaceFile(written, "lost"));
+    EXPECT_EQ(troubles.FailedWrites(file), 1);
+    InjectDiskFault({});
+    ASSERT_TRUE(ReplaceFile(file, "the new one"));
+    ASSERT_TRUE(troubles.Current());
+    EXPECT_EQ(troubles.Current()->file, other);
+    ASSERT_TRUE(ReplaceFile(other, "the new one"));
+    ASSERT_TRUE(troubles.Current());
+    EXPECT_EQ(troubles.Current()->kind, FileTrouble::Kind::SetAside) << "that it was damaged is still news";
+    EXPECT_EQ(troubles.FailedWrites(file), 1);
+}
+
 TEST_F(Storage, KillAtAnyStepLeavesTheWholeOldOrTheWholeNewFile) {
     ASSERT_TRUE(ReplaceFile(file, "old"));
     for (const DiskStep step : kStepsBeforeTheSwitch) {

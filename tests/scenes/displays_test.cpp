@@ -3,7 +3,9 @@
 #include "interface/interface_system.h"
 #include "platform/files.h"
 #include "platform/localisation.h"
+#include "platform/preferences.h"
 #include "platform/rendering.h"
+#include "platform/text.h"
 #include "platform/ui.h"
 #include "player/player_look.h"
 #include "player/player_radar.h"
@@ -12,6 +14,7 @@
 #include "scenes/outdoors/outdoors.h"
 #include "scenes/scenes.h"
 #include "services/money_manager.h"
+#include "support/temporary_folder.h"
 #include "support/user.h"
 #include "support/world_test.h"
 #include "workshop/car_door_interractable.h"
@@ -264,7 +267,7 @@ TEST_F(Displays, TroublesWithFilesAreToldInEitherSchemeUntilTheyAreOld) {
         ASSERT_TRUE(ReplaceFile(save, "not a save"));
         Start(touch);
         EXPECT_TRUE(FindShownWidget("The save could not be read, so the car starts afresh")) << touch;
-        EXPECT_TRUE(FindShownWidget("It was kept as " + save.string() + ".damaged")) << touch;
+        EXPECT_TRUE(FindShownWidget("It was kept as SaveFolder/Z19.txt.damaged")) << touch;
 
         // A save that fails meanwhile is told at once, and then the older news again.
         InjectDiskFault([](DiskStep step) { return step == DiskStep::Open ? EROFS : 0; });
@@ -280,6 +283,95 @@ TEST_F(Displays, TroublesWithFilesAreToldInEitherSchemeUntilTheyAreOld) {
         EXPECT_TRUE(FindShownWidget("The save could not be read, so the car starts afresh")) << touch;
         RunSeconds(FileTroubles::kShownSeconds + 0.5f);
         EXPECT_FALSE(FindShownWidget("File notice")) << touch;
+    }
+}
+
+TEST_F(Displays, ASaveThatWorksIsShownSavingAndEndsTheNoticeOfAFailedOne) {
+    const auto save = [] {
+        TapKey(Key::F5);
+        RunFrames();
+    };
+    const auto failWrites = [] { InjectDiskFault([](DiskStep step) { return step == DiskStep::Open ? ENOSPC : 0; }); };
+    Start(false);
+    failWrites();
+    save();
+    RunSeconds(0.5f);
+    InjectDiskFault({});
+    ASSERT_TRUE(FindShownWidget("The game could not be saved"));
+
+    save();
+    EXPECT_TRUE(FindShownWidget("Saving…"));
+    RunSeconds(0.5f);
+    EXPECT_TRUE(FindShownWidget("Saving…"));
+    EXPECT_FALSE(FindShownWidget("File notice"));
+
+    // Another file that fails to be written meanwhile says nothing of the save.
+    RunSeconds(2);
+    failWrites();
+    The<Preferences>().StoreInt("Money", 1000);
+    The<Preferences>().Flush();
+    InjectDiskFault({});
+    RunFrames();
+    ASSERT_TRUE(FindShownWidget("Settings and money could not be saved"));
+    save();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(FindShownWidget("Saving…"));
+    EXPECT_TRUE(FindShownWidget("Settings and money could not be saved"));
+}
+
+TEST_F(Displays, FileNoticeNamesTheFileWithinTheDataFolderAndStaysClearOfTheButtons) {
+    const std::filesystem::path save = dataFolder.Path() / "SaveFolder" / "Z19.txt";
+    ASSERT_TRUE(ReplaceFile(save, "not a save"));
+    Start(true);
+    const auto expectClear = [&](const std::string& detail) {
+        for (const Int2 screen : {Int2{800, 480}, Int2{2340, 1080}}) {
+            world->SetScreenSize(screen);
+            RunFrames();
+            const Object* notice = FindShownWidget("File notice");
+            ASSERT_TRUE(notice) << detail;
+            const Rect pill = notice->Get<Widget>()->ScreenRect();
+            EXPECT_GE(pill.x, 0) << detail << " at " << screen.x;
+            EXPECT_LE(pill.x + pill.width, screen.x) << detail << " at " << screen.x;
+            for (const Control* control : world->FindAll<Control>()) {
+                const Widget& widget = *control->Owner().Get<Widget>();
+                if (!widget.IsShown() || control->Owner().Get<LookPad>()) continue;
+                const Rect button = widget.ScreenRect();
+                const bool apart = button.x >= pill.x + pill.width || pill.x >= button.x + button.width ||
+                                   button.y >= pill.y + pill.height || pill.y >= button.y + button.height;
+                EXPECT_TRUE(apart) << control->Owner().name << " under " << detail << " at " << screen.x;
+            }
+            for (const Object* part : notice->Children()) {
+                const Rect room = part->Get<Widget>()->ScreenRect();
+                EXPECT_GE(room.x, pill.x);
+                if (const Label* label = part->Get<Label>()) {
+                    EXPECT_LE(MeasureText(label->text, label->style).x * CanvasScale(), room.width) << label->text;
+                }
+            }
+        }
+    };
+    for (const auto& [language, detail] :
+         {std::pair{Language::English, "It was kept as SaveFolder/Z19.txt.damaged"},
+          {Language::Russian, "Повреждённый файл переименован в SaveFolder/Z19.txt.damaged"}}) {
+        The<Localisation>().SetLanguage(language);
+        RunFrames();
+        EXPECT_TRUE(FindShownWidget(detail)) << detail;
+        expectClear(detail);
+    }
+
+    // A file kept elsewhere, far down a long path, is named by the end of its path.
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path far = elsewhere.Path() / std::string(160, 'g') / "Z19.txt";
+    ASSERT_TRUE(ReplaceFile(far, "not a save"));
+    SetAsideDamaged(far, "testing");
+    RunSeconds(FileTroubles::kShownSeconds + 0.5f);
+    for (const Language language : {Language::English, Language::Russian}) {
+        The<Localisation>().SetLanguage(language);
+        RunFrames();
+        const Object* notice = FindShownWidget("File notice");
+        ASSERT_TRUE(notice);
+        const std::string detail = notice->Children().back()->Get<Label>()->text;
+        EXPECT_THAT(detail, testing::AllOf(testing::HasSubstr(" …g"), testing::EndsWith("gggg/Z19.txt.damaged")));
+        expectClear(detail);
     }
 }
 

@@ -89,8 +89,8 @@ TEST_F(Menu, DamagedPreferencesAreToldInTheMenuWithWhereTheyWereKept) {
     // The notice follows a change of language.
     The<Localisation>().SetLanguage(Language::Russian);
     RunFrames();
-    EXPECT_TRUE(IsShown("Настройки и деньги не читаются и начаты заново"));
-    EXPECT_TRUE(IsShown("Файл сохранён как " + file.string() + ".damaged"));
+    EXPECT_TRUE(IsShown("Настройки и деньги не прочитаны и сброшены"));
+    EXPECT_TRUE(IsShown("Повреждённый файл переименован в preferences.json.damaged"));
 }
 
 TEST_F(Menu, NewCarPanelCountOutOfRangeIsHeldToTheCountsTheMenuStores) {

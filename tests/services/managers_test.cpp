@@ -52,6 +52,51 @@ TEST_F(Managers, HostileStoredValuesAreHeldToWhatTheGameCanReach) {
     }
 }
 
+TEST_F(Managers, StoredNumberOfTheOtherKindIsReadAsThatNumberAndKeptAsItIs) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    for (const auto& [stored, balance, sensitivity] : {
+             std::tuple{R"({"Money": 100.0, "CameraSens": 1})", 100, 1.f},
+             {R"({"Money": 99.6, "CameraSens": 0})", 100, SettingsManager::kLeastSensitivity},
+             {R"({"Money": 1e12, "CameraSens": 3})", kMost, SettingsManager::kMostSensitivity},
+             {R"({"Money": -4.5, "CameraSens": 2})", 0, 2.f},
+             // Not numbers at all.
+             {R"({"Money": "100", "CameraSens": true})", 0, SettingsManager::kDefaultSensitivity},
+         }) {
+        ReplaceFile(dataFolder.Path() / "preferences.json", stored);
+        Restart();
+        New<MoneyManager>();
+        New<SettingsManager>();
+        RunFrames();
+        EXPECT_EQ(MoneyManager::Balance(), balance) << stored;
+        auto& look = New<PlayerLook>();
+        look.UpdateCameraSensitivity();
+        EXPECT_EQ(look.sensitivityHor, 5 * sensitivity) << stored;
+    }
+    // What was stored stays as it was written until the game changes it.
+    ReplaceFile(dataFolder.Path() / "preferences.json", R"({"Money": 100.0, "CameraSens": 1})");
+    Restart();
+    New<MoneyManager>();
+    New<SettingsManager>();
+    RunFrames();
+    EXPECT_TRUE(The<Preferences>().Has<float>("Money") && The<Preferences>().Has<int>("CameraSens"));
+}
+
+TEST_F(Managers, SensitivityThatIsNotFiniteReadsAsAbsent) {
+    // The file can't hold such a number, and one beyond a float reads as absent as it is loaded; a value set in the
+    // run can be one.
+    auto& settings = New<SettingsManager>();
+    RunFrames();
+    auto& look = New<PlayerLook>();
+    for (const float unsound : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                                -std::numeric_limits<float>::infinity()}) {
+        settings.SetCameraSensitivity(unsound);
+        look.UpdateCameraSensitivity();
+        EXPECT_EQ(look.sensitivityHor, 5 * SettingsManager::kDefaultSensitivity) << unsound;
+        The<Preferences>().StoreFloat("Money", unsound);
+        EXPECT_EQ(MoneyManager::Balance(), 0) << unsound;
+    }
+}
+
 TEST_F(Managers, OfferEndsThreeHoursAfterTheVeryFirstStart) {
     const std::string end = ToLocalText(CalendarNow() + std::chrono::hours(3));
     const MoneyManager* first = MoneyManager::Instance;

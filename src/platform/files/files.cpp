@@ -161,6 +161,7 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
         return false;
     }
     failedWrites.erase(path);
+    The<FileTroubles>().Written(path);
     SweepLeftovers(folder, path);
 
     Descriptor listing;
@@ -194,6 +195,7 @@ void SetAsideDamaged(const fs::path& path, std::string_view why) {
 void InjectDiskFault(std::function<int(DiskStep)> fault) { injectedFault = std::move(fault); }
 
 void FileTroubles::Report(FileTrouble trouble) {
+    if (trouble.kind == FileTrouble::Kind::NotWritten) ++failedWrites_[trouble.file];
     auto waiting = std::ranges::find(untold_, trouble);
     if (waiting == untold_.end()) {
         // A write that fails now goes before older news, lest the player take the save for done meanwhile.
@@ -201,6 +203,20 @@ void FileTroubles::Report(FileTrouble trouble) {
         waiting = untold_.insert(now ? untold_.begin() : untold_.end(), std::move(trouble));
     }
     if (waiting == untold_.begin()) shown_ = 0;
+}
+
+void FileTroubles::Written(const fs::path& file) {
+    const bool toldNow =
+        !untold_.empty() && untold_.front().kind == FileTrouble::Kind::NotWritten && untold_.front().file == file;
+    std::erase_if(untold_, [&](const FileTrouble& trouble) {
+        return trouble.kind == FileTrouble::Kind::NotWritten && trouble.file == file;
+    });
+    if (toldNow) shown_ = 0;
+}
+
+int FileTroubles::FailedWrites(const fs::path& file) const {
+    const auto found = failedWrites_.find(file);
+    return found == failedWrites_.end() ? 0 : found->second;
 }
 
 const FileTrouble* FileTroubles::Current() {

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "platform/files.h"
 
 Preferences::Preferences() : file_(World::Current().DataFolder() / kFileName) {
@@ -27,6 +31,26 @@ Preferences::Preferences() : file_(World::Current().DataFolder() / kFileName) {
             values_[key] = static_cast<int>(number);
         }
     }
+}
+
+std::optional<double> Preferences::Number(std::string_view key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return {};
+    if (const int* whole = std::get_if<int>(&found->second)) return *whole;
+    // Not finite, as a float set in this run may be (the file holds none such), it is no number to go by.
+    const float* number = std::get_if<float>(&found->second);
+    if (number && std::isfinite(*number)) return *number;
+    return {};
+}
+
+int Preferences::Int(std::string_view key, int absent) const {
+    constexpr double kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+    const std::optional<double> number = Number(key);
+    return number ? static_cast<int>(std::clamp(std::round(*number), kLeast, kMost)) : absent;
+}
+
+float Preferences::Float(std::string_view key, float absent) const {
+    return static_cast<float>(Number(key).value_or(absent));
 }
 
 void Preferences::Store(std::string_view key, Value value) {

@@ -4,6 +4,7 @@
 #include "scenes/displays/pieces.h"
 #include "services/constance.h"
 #include "services/menu_ui_game.h"
+#include "services/save_system.h"
 
 using namespace Theme;
 using Constance::ButtonNames::SAVEBUTTON;
@@ -15,13 +16,16 @@ constexpr double kSaveNoticeSeconds = 1.5;
 
 /// A save that fails is told in place of "Saving…", in the middle, below the advice.
 void AddSaveNotices(Object& parent) {
-    AddNotice(parent, Pinned(Anchor::kTopRight, {-kMargin, -112}, {0, 44}), Icon::Save, [until = 0.0]() mutable {
-        const double now = World::Current().Time();
-        if (The<ScreenControls>().WasPressed(SAVEBUTTON)) until = now + kSaveNoticeSeconds;
-        const FileTrouble* trouble = The<FileTroubles>().Current();
-        const bool failed = trouble && trouble->kind == FileTrouble::Kind::NotWritten;
-        return now < until && !failed ? "Saving…" : "";
-    });
+    const auto failures = [] { return The<FileTroubles>().FailedWrites(SaveSystem::SceneFile()); };
+    AddNotice(parent, Pinned(Anchor::kTopRight, {-kMargin, -112}, {0, 44}), Icon::Save,
+              [failures, until = 0.0, failedBefore = 0]() mutable {
+                  const double now = World::Current().Time();
+                  if (The<ScreenControls>().WasPressed(SAVEBUTTON)) {
+                      until = now + kSaveNoticeSeconds;
+                      failedBefore = failures();
+                  }
+                  return now < until && failures() == failedBefore ? "Saving…" : "";
+              });
     AddFileNotice(parent, Pinned(Anchor::kTop, {0, -156}, {0, 0}));
 }
 
