@@ -63,8 +63,9 @@ public:
     Ref<Object> carMainCamera, carCinematicCamera, carFixedCamera;
 
     DetailData* TakenDetail() const;
-    /// Crouching was switched on, whether or not the body has got all the way down.
-    bool IsCrouching() const { return sit; }
+    /// Crouching was switched on, whether or not the body has got all the way down; or it was switched off where
+    /// there is no room to stand, and the body is still down.
+    bool IsCrouching() const;
     /// The held tool, or the dragged trailer.
     Object* TakenInstruments() const { return takenInstrument; }
     Object* TakenCargo() const { return takenCargo; }

@@ -102,6 +102,10 @@ void PlayerRadar::Zoom() {
     playerCamera->viewAngle = Stepped(playerCamera->viewAngle, zooming, zooming ? maxZoom : normalZoom, speedZoom);
 }
 
+bool PlayerRadar::IsCrouching() const {
+    return sit || (characterController && characterController->Height() < stayHeight);
+}
+
 void PlayerRadar::SitDown() {
     if (!playerLook->normal || playerLook->off) return;
     if (Actions::kSit.Triggered()) sit = !sit;

@@ -1,8 +1,10 @@
 #include <set>
 
+#include "assembly/car_system.h"
 #include "interface/interface_system.h"
 #include "platform/files.h"
 #include "platform/localisation.h"
+#include "platform/physics.h"
 #include "platform/preferences.h"
 #include "platform/rendering.h"
 #include "platform/text.h"
@@ -12,7 +14,9 @@
 #include "player/player_role_play.h"
 #include "player/underwater_controller.h"
 #include "scenes/outdoors/outdoors.h"
+#include "scenes/playthrough/floor_map.h"
 #include "scenes/scenes.h"
+#include "services/ads_manager.h"
 #include "services/money_manager.h"
 #include "support/temporary_folder.h"
 #include "support/user.h"
@@ -127,6 +131,22 @@ TEST_F(Displays, TheCrouchButtonShowsWhetherCrouchingIsOn) {
     RunSeconds(1);
     EXPECT_NEAR(player->playerCamera->Owner().Position().y, eye, 0.01f);
     EXPECT_EQ(looks(), standing);
+
+    // Crouched under the raised car, where there is no room to stand, the button stays lit until the body rises.
+    TouchWidget(button);
+    RunSeconds(1);
+    Walker& body = *player->Owner().Get<Walker>();
+    const Vec3 under = CarSystem::Instance()->Owner().Position();
+    for (int frame = 0; frame < 300 && LevelDistance(body.Owner().Position(), under) > 0.2f; ++frame) {
+        const Vec3 way = (under - body.Owner().Position()) * Vec3(1, 0, 1);
+        body.Move(glm::normalize(way) * std::min(glm::length(way), 0.05f));
+        RunFrames();
+    }
+    ASSERT_LT(LevelDistance(body.Owner().Position(), under), 0.2f) << "the way under the car is blocked";
+    TouchWidget(button);
+    RunSeconds(1);
+    EXPECT_LT(player->playerCamera->Owner().Position().y, eye - 0.5f) << "the player stood up under the car";
+    EXPECT_NE(looks(), standing) << "the button shows standing while the body is down";
 }
 
 TEST_F(Displays, OneWindowIsOpenAtATimeHoweverQuicklyKeysFollowEachOther) {
@@ -165,6 +185,14 @@ TEST_F(Displays, OneWindowIsOpenAtATimeHoweverQuicklyKeysFollowEachOther) {
         EXPECT_THAT(open(), testing::SizeIs(1));
         closeAll();
     }
+
+    // A timed advert lets the player go back to the window in use.
+    TapKey(Key::Q);
+    RunSeconds(1);
+    AdsManager::Instance->ShowInter();
+    RunFrames(3);
+    ASSERT_TRUE(The<Input>().IsCovered());
+    EXPECT_THAT(open(), testing::ElementsAre("Map")) << "the advert closed the window in use";
 }
 
 TEST_F(Displays, TheMouseTurnsTheViewUnlessTabAWindowOrTheCloseUpFreesIt) {

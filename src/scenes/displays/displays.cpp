@@ -21,24 +21,34 @@ void AddPointerSwitch(const DisplayWork& work) {
     NewWidget("Free the mouse", lowest, Anchoring{}).Add<Button>([pointer] { pointer->Free(); }).key = Key::Escape;
 }
 
-/// The window opened last closes the others, and none stays open under an advert, which covers the game: so quick
-/// keys never leave two windows open. Windows are closed as their close button would, so that the shop is left.
+/// The window opened last closes the others, so quick keys never leave two windows open. An advert that covers the
+/// game closes a window opened just before it, as by a second quick key, and none opens while it lasts; but a window
+/// the player has been using waits under it, so that a timed advert never throws the player out of the shop.
+/// Windows are closed as their close button would, so that the shop is left properly.
 void KeepOneWindowOpen(const DisplayWork& work) {
+    constexpr float kQuick = 0.5f;  ///< s: a window younger than this goes when an advert comes.
     struct Kept {
         Ref<Object> root;
         Ref<Button> close;
         bool wasOpen = false;
+        float openFor = 0;  ///< s
     };
     std::vector<Kept> kept;
     for (const auto& [root, close] : work.windowsWithClose) kept.push_back({root, close});
-    work.windows.Add<LiveWidget>([kept = std::move(kept)]() mutable {
+    work.windows.Add<LiveWidget>([kept = std::move(kept), wasCovered = false]() mutable {
         const bool covered = The<Input>().IsCovered();
+        const bool coverCame = covered && !wasCovered;
+        wasCovered = covered;
         const Kept* newest = nullptr;
         for (const Kept& window : kept) {
             if (window.root->IsSwitchedOn() && !window.wasOpen) newest = &window;
         }
         for (Kept& window : kept) {
-            if (window.root->IsSwitchedOn() && (covered || (newest && newest != &window))) window.close->onClick();
+            const bool open = window.root->IsSwitchedOn();
+            window.openFor = open && window.wasOpen ? window.openFor + FrameTime() : 0;
+            const bool underAdvert = covered && (!window.wasOpen || (coverCame && window.openFor < kQuick));
+            const bool displaced = !covered && newest && newest != &window;
+            if (open && (underAdvert || displaced)) window.close->onClick();
             window.wasOpen = window.root->IsSwitchedOn();
         }
     });
