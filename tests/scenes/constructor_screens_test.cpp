@@ -223,6 +223,12 @@ TEST_P(ConstructorScreens, TheGarageListOfAStrippedCarCoversNothingInAnyMode) {
         }
     }
     ASSERT_GT(core->InactiveCarParts.size(), 60u);
+    // A refused removal leaves its tip over the car, which the mouse still reaches through it.
+    RunFrames();
+    const auto tip =
+        std::ranges::find(The<Gui>().Shown(), core->TextToShow, [](const GuiItem& item) { return item.face.text; });
+    ASSERT_NE(tip, The<Gui>().Shown().end());
+    EXPECT_FALSE(The<Gui>().HidesWhatLiesAt(tip->area.Centre())) << "the tip blocks the mouse";
     // The vinyl buttons stand over the top of the car in paint mode, where it has its roof.
     std::vector<std::string> vinyls;
     for (const Vinyls& vinyl : core->ParamsKeeper->vinyls) vinyls.push_back(vinyl.Name);
