@@ -213,6 +213,7 @@ private:
     int PartGroupIndex = 0;
     int PartIndex = 0;  ///< In `PartsInShop`, of the row last hovered.
     Vec2 scrollPosition{0, 0};
+    Vec2 garageListScroll{0, 0};  ///< Of the garage list, when it is longer than the screen is tall.
     Vec3 PreviewPartDummyDefPos = kZero;
     Vec3 previewSight = -kForward;  ///< From the pivot toward the preview camera, as the scene set them up.
     /// Of the previewed part's bounds about its middle: the farthest reach to a side, and half the height (metres).

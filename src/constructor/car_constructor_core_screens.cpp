@@ -6,7 +6,8 @@ namespace {
 constexpr Colour kGood{0, 1, 0}, kBad{1, 0, 0}, kWhite{1, 1, 1};
 constexpr float kTitleSize = 24, kHoverSize = 12;
 constexpr float kShopRowPitch = 23;
-constexpr float kListLeft = 20, kListTop = 75, kListRowPitch = 22, kListColumnPitch = 220;
+constexpr float kListLeft = 20, kListTop = 75, kListBottomMargin = 10, kListRowPitch = 22, kListRowWidth = 200,
+                kListRowHeight = 20;
 
 float Width() { return static_cast<float>(The<Gui>().Screen().x); }
 float Height() { return static_cast<float>(The<Gui>().Screen().y); }
@@ -53,7 +54,9 @@ void CarConstructorCore::DrawTip() {
     text.size = static_cast<float>(FontSize);
     text.bold = true;
     const int halfWidth = boxwidth / 2;  // So the box, like the middle, stands on a whole pixel.
-    gui.FittedBox({Middle() - static_cast<float>(halfWidth), 150, static_cast<float>(boxwidth), 100}, TextToShow);
+    // A passing word: the car under it can still be pointed at.
+    gui.FittedBox({Middle() - static_cast<float>(halfWidth), 150, static_cast<float>(boxwidth), 100}, TextToShow,
+                  false);
     text.align = Align::Top;
 }
 
@@ -173,20 +176,28 @@ void CarConstructorCore::DrawGarageList() {
     Gui& gui = The<Gui>();
     const Refs<CarPart> mounted = PartsBelow(Car);
     const std::array groupShown{BodyShow, EngineShow, SuspensionShow};
+    const auto isListed = [&](const CarPart* part) {
+        // Any car may take another's engine.
+        return part && groupShown[IndexOf(part->parttype)] &&
+               (part->parttype == CarPart::PartType::EnginePart || part->Family() == ParamsKeeper->CarName);
+    };
 
-    Rect row{kListLeft, kListTop, 200, 20};
+    // One column down the left side, clear of the car and of the paints in the middle; a list longer than the screen
+    // is tall scrolls within it.
+    const auto rows = static_cast<float>(std::ranges::count_if(InactiveCarParts, isListed));
+    gui.BeginScrolling(
+        {kListLeft, kListTop, kListRowWidth + Gui::kScrollBarRoom, Height() - kListTop - kListBottomMargin},
+        garageListScroll, rows * kListRowPitch - (kListRowPitch - kListRowHeight));
+    Rect row{0, 0, kListRowWidth, kListRowHeight};
     for (int index = 0; index < std::ssize(InactiveCarParts); ++index) {
         CarPart* part = InactiveCarParts[index];
-        if (!part || !groupShown[IndexOf(part->parttype)]) continue;
-        // Any car may take another's engine.
-        if (part->parttype != CarPart::PartType::EnginePart && part->Family() != ParamsKeeper->CarName) continue;
-
-        if (row.y > Height() - 10) row = {row.x + kListColumnPitch, kListTop, row.width, row.height};
+        if (!isListed(part)) continue;
         const bool fits = !IsOccupied(*part) && !HasCopyMounted(*part) && CanRestOn(*part, mounted);
         gui.backgroundTint = fits ? kGood : kBad;
         if (gui.Button(row, part->Family() + " " + part->showedname)) MountPart(*part, true, index);
         row.y += kListRowPitch;
     }
+    gui.EndScrolling();
 }
 
 void CarConstructorCore::DrawDriving() {

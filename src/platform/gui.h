@@ -75,8 +75,9 @@ public:
 
     void Box(Rect area, const std::string& text) { Box(area, text, skin.box); }
     void Box(Rect area, const std::string& text, const GuiStyle& style, const std::string& tooltip = "");
-    /// A box at the top of `area`, as wide as that and as tall as its wrapped text.
-    void FittedBox(Rect area, const std::string& text);
+    /// A box at the top of `area`, as wide as that and as tall as its wrapped text. One that does not hide what lies
+    /// behind it looks the same, but lets the mouse through as a label does.
+    void FittedBox(Rect area, const std::string& text, bool hidesBehind = true);
     void Label(Rect area, const std::string& text) { Label(area, text, skin.label); }
     void Label(Rect area, const std::string& text, const GuiStyle& style);
     /// Stretched over `area`, and turned clockwise about its middle.
@@ -90,8 +91,11 @@ public:
     /// Returns the index of the chosen cell.
     int ChoiceGrid(Rect area, int chosen, const std::vector<GuiFace>& cells, int columns);
 
+    /// What a scroll bar and its gap take of the width of a view whose content is taller than it.
+    static constexpr float kScrollBarRoom = 14;
     /// Until EndScrolling, rectangles count from the top left of content that is `contentHeight` tall and is seen
-    /// through `view`. The wheel and the scroll bar change `scroll.y`.
+    /// through `view`. The wheel and the scroll bar change `scroll.y`; the game does not see the wheel turned over the
+    /// view.
     void BeginScrolling(Rect view, Vec2& scroll, float contentHeight);
     void EndScrolling();
 
@@ -129,4 +133,5 @@ private:
     std::optional<Rect> held_;  ///< Where the control that took the last press lies on the screen.
     std::string tooltip_;
     std::vector<GuiItem> shown_;
+    std::vector<Rect> scrollViews_;  ///< Of the last paint pass, on the screen.
 };

@@ -298,7 +298,9 @@ void KitGarage::ClickOn(const Object& object) {
 std::optional<ShownTip> KitGarage::Tip() {
     for (const GuiItem& item : The<Gui>().Shown()) {
         const bool centred = std::abs(item.area.x + item.area.width / 2 - The<Gui>().Screen().x / 2.f) <= 1;
-        if (item.kind == GuiItem::Kind::Box && item.area.y == 150 && centred) {
+        // Drawn as a box, but as a label lets the mouse through to the car under it.
+        const bool panel = item.kind == GuiItem::Kind::Box || item.kind == GuiItem::Kind::Label;
+        if (panel && item.area.y == 150 && centred) {
             return ShownTip{item.face.text, item.area.width};
         }
     }

@@ -11,8 +11,12 @@ class Screen : public Component {
 public:
     std::function<void()> draw;
     int gameClicks = 0;
+    float gameWheel = 0;
 
-    void OnFrame() override { gameClicks += The<Input>().WasPressed("mouse 0"); }
+    void OnFrame() override {
+        gameClicks += The<Input>().WasPressed("mouse 0");
+        gameWheel += The<Input>().Axis("Mouse ScrollWheel");
+    }
     void OnGuiPass() override { draw(); }
 };
 
@@ -71,6 +75,32 @@ TEST_F(ImmediateGui, TooltipsFollowScrollingAndClipping) {
     EXPECT_EQ(tooltipAt({50, 110}), "19");
     ClickAt(GuiToScreen({215, 22}));
     EXPECT_EQ(tooltipAt({50, 30}), "0") << "after a click at the top of the scroll bar";
+}
+
+TEST_F(ImmediateGui, TheGameMissesTheWheelOverAScrolledViewButNotTheMouseOnABoxThatLetsItThrough) {
+    constexpr Rect kView{20, 20, 200, 100}, kPassing{400, 150, 300, 100}, kSolid{800, 150, 300, 100};
+    Vec2 scroll{0, 0};
+    Show([&] {
+        gui.BeginScrolling(kView, scroll, 400);
+        gui.EndScrolling();
+        gui.FittedBox(kPassing, "Passing by", false);
+        gui.FittedBox(kSolid, "In the way");
+    });
+    const auto wheelSeenAt = [&](Vec2 point) {
+        The<Input>().PlaceMouse(GuiToScreen(point));
+        RunFrames();
+        screen.gameWheel = 0;
+        The<Input>().TurnWheel(-1);
+        RunFrames(2);
+        return screen.gameWheel;
+    };
+    EXPECT_EQ(wheelSeenAt(kView.Centre()), 0.f) << "over the view";
+    EXPECT_GT(scroll.y, 0.f) << "the view scrolled";
+    EXPECT_LT(wheelSeenAt({300, 400}), 0.f) << "beside the view";
+
+    const Vec2 corner{10, 10};
+    EXPECT_FALSE(gui.HidesWhatLiesAt(Vec2(kPassing.x, kPassing.y) + corner));
+    EXPECT_TRUE(gui.HidesWhatLiesAt(Vec2(kSolid.x, kSolid.y) + corner));
 }
 
 TEST_F(ImmediateGui, PicturesTurnClockwiseAboutTheirMiddleAndTheTurnEndsWithThem) {

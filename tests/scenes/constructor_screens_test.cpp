@@ -120,8 +120,8 @@ protected:
         }
     }
 
-    /// Fails for anything drawn over the car, as the main camera shows it.
-    void ExpectCarUncovered() const {
+    /// Fails for anything drawn over the car, as the main camera shows it, but for what has one of those texts.
+    void ExpectCarUncovered(const std::vector<std::string>& allowed = {}) const {
         const Camera& camera = *core->Owner().Get<Camera>();
         std::vector<Vec2> car;
         for (const MeshView* view : core->Car->GetAllBelow<MeshView>()) {
@@ -133,6 +133,7 @@ protected:
         }
         ASSERT_FALSE(car.empty());
         for (const GuiItem& item : The<Gui>().Shown()) {
+            if (std::ranges::find(allowed, item.face.text) != allowed.end()) continue;
             const Rect footprint = FootprintOf(item);
             const auto under = std::ranges::count_if(car, [&](Vec2 point) { return footprint.Contains(point); });
             EXPECT_EQ(under, 0) << NameOf(item) << " covers the car at " << ScreenSize().x << "x" << ScreenSize().y;
@@ -210,6 +211,36 @@ TEST_P(ConstructorScreens, EveryScreenIsWholeAndUncovered) {
     settle(3);
     ASSERT_EQ(core->gameMode, CarConstructorCore::GameMode::Driving);
     ExpectTidy("race");
+}
+
+TEST_P(ConstructorScreens, TheGarageListOfAStrippedCarCoversNothingInAnyMode) {
+    ClickGui("Korri");
+    RunSeconds(2);
+    // Everything that comes off, off, so that the list is at its longest.
+    for (int round = 0; round < 10; ++round) {
+        for (CarPart* part : PartsBelow(core->Car)) {
+            if (part->unMountable) core->UnMountPart(*part, false, true);
+        }
+    }
+    ASSERT_GT(core->InactiveCarParts.size(), 60u);
+    // A refused removal leaves its tip over the car, which the mouse still reaches through it.
+    RunFrames();
+    const auto tip =
+        std::ranges::find(The<Gui>().Shown(), core->TextToShow, [](const GuiItem& item) { return item.face.text; });
+    ASSERT_NE(tip, The<Gui>().Shown().end());
+    EXPECT_FALSE(The<Gui>().HidesWhatLiesAt(tip->area.Centre())) << "the tip blocks the mouse";
+    // The vinyl buttons stand over the top of the car in paint mode, where it has its roof.
+    std::vector<std::string> vinyls;
+    for (const Vinyls& vinyl : core->ParamsKeeper->vinyls) vinyls.push_back(vinyl.Name);
+    for (const auto& [mode, icon] :
+         {std::pair{"mount", core->MountIcon}, {"tune", core->TuneIcon}, {"paint", core->PaintIcon}}) {
+        ClickPicture(icon);
+        // Out of the way, and long enough for the tips of refused removals to pass.
+        The<Input>().PlaceMouse({1, 1});
+        RunSeconds(6);
+        ExpectTidy(fmt::format("stripped-{}", mode));
+        ExpectCarUncovered(icon == core->PaintIcon ? vinyls : std::vector<std::string>{});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ConstructorScreens,

@@ -53,8 +53,17 @@ void TouchWidget(const Object& widget) { ActOn(&widget, widget.name, TouchWithFi
 void TouchWidget(std::string_view nameOrText) { ActOn(FindShownWidget(nameOrText), nameOrText, TouchWithFirstFinger); }
 
 void ClickGui(std::string_view text) {
-    for (const GuiItem& item : The<Gui>().Shown()) {
-        if (item.face.text == text) return ClickAt(GuiToScreen(item.area.Centre()));
+    // What a list holds out of its view is first brought into it, a notch of the wheel at a time.
+    for (int notch = 0; notch < 200; ++notch) {
+        const std::vector<GuiItem>& shown = The<Gui>().Shown();
+        const auto item = std::ranges::find(shown, text, [](const GuiItem& each) { return each.face.text; });
+        if (item == shown.end()) break;
+        const Rect area = item->area, view = item->clip;
+        const bool above = area.y<view.y - 0.5f, below = area.y + area.height> view.y + view.height + 0.5f;
+        if (!above && !below) return ClickAt(GuiToScreen(area.Centre()));
+        The<Input>().PlaceMouse(GuiToScreen(view.Centre()));
+        The<Input>().TurnWheel(above ? 1.f : -1.f);
+        RunFrames(2);
     }
     FAIL() << '"' << text << "\" is not on show";
 }

@@ -23,7 +23,8 @@ void ClickWidget(std::string_view nameOrText);
 void TouchWidget(const Object& widget);
 void TouchWidget(std::string_view nameOrText);
 
-/// Clicks the first thing of the immediate-mode GUI that has that text; fails the test if there is none.
+/// Clicks the first thing of the immediate-mode GUI that has that text, scrolling it into its view first; fails the
+/// test if there is none.
 void ClickGui(std::string_view text);
 /// From the immediate-mode GUI's units to pixels from the bottom left.
 Vec2 GuiToScreen(Vec2 point);

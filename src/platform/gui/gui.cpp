@@ -10,6 +10,7 @@ constexpr float kBarWidth = 10, kShortestThumb = 24;
 constexpr float kScrollPerNotch = 46;
 constexpr float kPressedShade = 0.3f;
 constexpr Colour kText = Colour::Hex(0xf5f6f8), kEdge = Colour::Hex(0xffffff, 0.14f);
+static_assert(kBarWidth + kCellGap == Gui::kScrollBarRoom);
 const GuiStyle kTrackStyle{.background = Colour::Hex(0x000000, 0.3f), .cornerRadius = kBarWidth};
 const GuiStyle kThumbStyle{.background = Colour::Hex(0xa9b2bf), .cornerRadius = kBarWidth};
 
@@ -42,7 +43,10 @@ void Gui::RouteInput() {
 
     events_.clear();
     if (input.IsCovered()) return held_.reset();
-    if (input.WheelNotches() != 0) events_.push_back(Pass::Wheel);
+    if (input.WheelNotches() != 0) {
+        events_.push_back(Pass::Wheel);
+        if (std::ranges::any_of(scrollViews_, [&](Rect view) { return view.Contains(mouse_); })) input.WithholdWheel();
+    }
     if (button.changed && !button.held) events_.push_back(Pass::Release);
     if (!button.changed || !button.held || button.withheld) return;
 
@@ -66,6 +70,7 @@ void Gui::RunGui() {
         if (event == Pass::Release) held_.reset();
     }
     shown_.clear();
+    scrollViews_.clear();
     RunPass(Pass::Paint);
 }
 
@@ -83,12 +88,13 @@ void Gui::Box(Rect area, const std::string& text, const GuiStyle& style, const s
     Show(GuiItem::Kind::Box, area, text, style);
 }
 
-void Gui::FittedBox(Rect area, const std::string& text) {
+void Gui::FittedBox(Rect area, const std::string& text, bool hidesBehind) {
     GuiStyle style = skin.box;
     style.text.wrap = true;
     const float textHeight = MeasureText(text, style.text, area.width - 2 * style.padding.x).y;
     area.height = std::min(area.height, textHeight + style.text.size);
-    Box(area, text, style);
+    if (hidesBehind) return Box(area, text, style);
+    Label(area, text, style);
 }
 
 void Gui::Label(Rect area, const std::string& text, const GuiStyle& style) {
@@ -119,6 +125,7 @@ void Gui::BeginScrolling(Rect view, Vec2& scroll, float contentHeight) {
         scroll.y -= The<Input>().WheelNotches() * kScrollPerNotch;
         pass_ = Pass::Spent;
     }
+    if (IsPainting()) scrollViews_.push_back(OnScreen(view));
     if (contentHeight > view.height) {
         ScrollBar(view, scroll.y, contentHeight);
         view.width -= kBarWidth + kCellGap;

@@ -19,7 +19,7 @@ float Input::Axis(std::string_view name) const {
     const Vec3 motion = resting ? kZero : stepping_ ? stepMotion_ : frameMotion_;
     if (name == "Mouse X") return motion.x * kAxisPerPixel;
     if (name == "Mouse Y") return motion.y * kAxisPerPixel;
-    if (name == "Mouse ScrollWheel") return motion.z * kAxisPerNotch;
+    if (name == "Mouse ScrollWheel") return wheelWithheld_ ? 0 : motion.z * kAxisPerNotch;
     throw std::out_of_range(fmt::format("There is no input axis named \"{}\"", name));
 }
 
@@ -98,6 +98,12 @@ void Input::AgeLastFrame() {
     std::erase_if(fingers_, [](const Touch& touch) { return touch.phase == Touch::Phase::Lifted; });
     for (Touch& touch : fingers_) touch.phase = Touch::Phase::Resting;
     frameMotion_ = kZero;
+    wheelWithheld_ = false;
+}
+
+void Input::WithholdWheel() {
+    wheelWithheld_ = true;
+    unsteppedMotion_.z -= frameMotion_.z;
 }
 
 bool Input::Apply(const Change& change) {

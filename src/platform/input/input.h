@@ -91,6 +91,8 @@ public:
     float WheelNotches() const { return frameMotion_.z; }
     /// Keeps the key's present press from the game.
     void Withhold(Key key) { keys_[static_cast<int>(key)].withheld = true; }
+    /// Keeps this frame's turn of the wheel from the game.
+    void WithholdWheel();
     /// Keeps all input from the game, and frees the mouse.
     void SetCovered(bool covered);
     bool IsCovered() const { return covered_; }
@@ -123,5 +125,5 @@ private:
     Vec2 mousePosition_{-1, -1}, fedMousePosition_{-1, -1};
     Vec3 frameMotion_ = kZero, stepMotion_ = kZero, unsteppedMotion_ = kZero;  ///< Pixels, pixels, notches.
     float easedHorizontal_ = 0;
-    bool covered_ = false, stepping_ = false, mouseFingerDown_ = false;
+    bool covered_ = false, stepping_ = false, mouseFingerDown_ = false, wheelWithheld_ = false;
 };
