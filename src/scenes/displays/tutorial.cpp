@@ -149,7 +149,7 @@ private:
 /// large from anywhere.
 FollowSpriteToPlayer& BuildPointer(const Ref<PlayerRadar>& player) {
     constexpr float kRadius = 0.1f;
-    constexpr float kDistance = 3;  // m from the camera, at which it has these measures.
+    constexpr float kDistance = 2;  // m from the camera, at which it has these measures.
     constexpr float kTowardCamera = 1.f / 3;
     const Shape tip = Shapes::Extrude({{0, -0.17f}, {0.08f, -0.06f}, {-0.08f, -0.06f}}, 0.01f);
     const Shape shape = Shapes::Cylinder(kRadius, 0.01f, 28).Along(kForward) + tip;
