@@ -43,7 +43,7 @@ void Loosen(DetailData& part) {
     DetectObject::Of(part).AddRB();
     object.layer = kDefaultLayer;
     object.tag = Constance::Tags::DETAILTAG;
-    object.SwitchOn(true);
+    object.SetSwitchedOn(true);
 }
 
 }  // namespace
@@ -65,11 +65,11 @@ void AssemblyCarOrder::ActivateDitail(const DetailData& _dd) {
     DetailData* mounted = DetailDataGet(_dd);
     if (!mounted) return;
     LogDebug("Найден");
-    mounted->Owner().SwitchOn(true);
+    mounted->Owner().SetSwitchedOn(true);
 }
 
 void AssemblyCarOrder::DiactivateDetail(int detailID, int Version) {
-    if (DetailData* mounted = DetailDataGetForIndexAndVersion(detailID, Version)) mounted->Owner().SwitchOn(false);
+    if (DetailData* mounted = DetailDataGetForIndexAndVersion(detailID, Version)) mounted->Owner().SetSwitchedOn(false);
 }
 
 DetailData* AssemblyCarOrder::DetailDataIVGet(int detailID) const { return FindKind(interactDetail, detailID); }

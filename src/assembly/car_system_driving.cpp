@@ -18,7 +18,7 @@ constexpr std::array kTuningGains{0.f, 30.f, 120.f};
 void CarSystem::CheckResolution() {
     const AssemblyCarOrder& registry = *AssemblyCarOrder::Instance();
     resolutionGetCar = AllInstalled(registry.mandaloryForGetCarDetail);
-    if (resolutionGetCar) wheelColliders->SwitchOn(true);
+    if (resolutionGetCar) wheelColliders->SetSwitchedOn(true);
     resolutionStartEngine = AllInstalled(registry.mandaloryForEngineDetail);
     resolutionControl = AllInstalled(registry.mandaloryForControlDetail);
 }
@@ -45,7 +45,7 @@ void CarSystem::SetEngineConfiguration() {
 }
 
 void CarSystem::PreparationCar() {
-    wheelColliders->SwitchOn(false);
+    wheelColliders->SetSwitchedOn(false);
     CheckResolution();
     if (Vekra_Controll* controls = Vekra_Controll::Instance()) controls->SetEngine();
     SetEngineConfiguration();
@@ -60,7 +60,7 @@ void CarSystem::GetCarSetings() {
         return;
     }
 
-    wheelColliders->SwitchOn(true);
+    wheelColliders->SetSwitchedOn(true);
     SetGetInCollidersEnabled(false);
     vekra_Car->SetEnabled(true);
     body.frozen = Frozen::Nothing;
@@ -80,7 +80,7 @@ void CarSystem::SetGetInCollidersEnabled(bool enabled) {
 }
 
 void CarSystem::ViewTrigger(bool active) {
-    if (joinTrailerTrigger) joinTrailerTrigger->Owner().SwitchOn(active);
+    if (joinTrailerTrigger) joinTrailerTrigger->Owner().SetSwitchedOn(active);
 }
 
 bool CarSystem::JoinTrailer(Vekra_TruckTrailer& _truckTrailer) {

@@ -11,7 +11,7 @@ namespace {
 void SetShown(Object* place, bool& latch, bool shown) {
     if (latch == shown) return;
     latch = shown;
-    if (place) place->SwitchOn(shown);
+    if (place) place->SetSwitchedOn(shown);
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ void CarSystem::ShowResolutionInstaled(int detailDataID, int version) {
     } else if (ghostObject.empty()) {
         for (DetailData* permitted : resolutionInstalled) addGhost(*permitted, failGhostMaterial, failGhostMaterial);
     } else {
-        for (Object* ghost : ghostObject) ghost->SwitchOn(true);
+        for (Object* ghost : ghostObject) ghost->SetSwitchedOn(true);
     }
     show = true;
 }

@@ -87,7 +87,7 @@ void DetailData::ActivateBolts(bool activate) {
     } else if (AdsManager::Instance) {
         AdsManager::Instance->ShowBanner();
     }
-    for (Bolt* each : allBolts) each->Owner().SwitchOn(activate);
+    for (Bolt* each : allBolts) each->Owner().SetSwitchedOn(activate);
 }
 
 void DetailData::SetBolts(bool screwed) {

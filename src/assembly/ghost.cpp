@@ -25,7 +25,7 @@ Object& MakeGhost(Object& model, Object* parent, std::string_view tag, const Mat
     Object* ghost = nullptr;
     World::Current().Author([&] {
         ghost = &model.Clone(parent, model.Position(), model.Rotation());
-        ghost->SwitchOn(true);
+        ghost->SetSwitchedOn(true);
         Strip<CarDoorInterractable, TargetUISystem, PreliminaryCollection>(*ghost);
         for (Object* piece : ghost->Subtree()) {
             if (piece != ghost && !piece->Get<MeshView>()) continue;

@@ -17,7 +17,7 @@ void Mark(DetailData& ownCopy, Place place) {
     DetectObject& marker = DetectObject::Of(ownCopy);
     marker.instal = place != Place::Empty;
     marker.waiting = place == Place::Waiting;
-    ownCopy.Owner().SwitchOn(place != Place::Empty);
+    ownCopy.Owner().SetSwitchedOn(place != Place::Empty);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ bool WrenchesWereExplained() { return The<Preferences>().Has(PreferenceKeys::kTo
 void ExplainWrenches() {
     The<Preferences>().StoreInt(PreferenceKeys::kToolTutorialShown, 1);
     const TutorialPanels* panels = TutorialPanels::instance;
-    if (panels && panels->TutorGayki) panels->TutorGayki->SwitchOn(true);
+    if (panels && panels->TutorGayki) panels->TutorGayki->SetSwitchedOn(true);
 }
 
 }  // namespace
@@ -26,12 +26,12 @@ void WrenchClip::SwitchStatus() {
 }
 
 void WrenchClip::OnStart() {
-    if (tutor && WrenchesWereExplained()) tutor->SwitchOn(false);
+    if (tutor && WrenchesWereExplained()) tutor->SetSwitchedOn(false);
 }
 
 void WrenchClip::Animated() {
     if (open) {
-        if (tutor) tutor->SwitchOn(false);
+        if (tutor) tutor->SetSwitchedOn(false);
         if (!WrenchesWereExplained()) ExplainWrenches();
     }
     if (animator) animator->Ramp(kStatusParameter, open, speed);

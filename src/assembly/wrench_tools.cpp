@@ -46,7 +46,7 @@ Object* WrenchTools::TakeWrench(int wrenchID) {
         wrench->tag = WRENCHTAG;
         wrench->Add<RigidBody>();
     });
-    lying.SwitchOn(false);
+    lying.SetSwitchedOn(false);
     return wrench;
 }
 
@@ -54,7 +54,7 @@ bool WrenchTools::PutWrench(int wrenchID) {
     WrenchSource* slot = FindSlot(wrenchID);
     if (!slot) return false;
     slot->WrenchTaken = false;
-    slot->Owner().SwitchOn(true);
+    slot->Owner().SetSwitchedOn(true);
     return true;
 }
 
@@ -74,5 +74,6 @@ void WrenchTools::ShowResolutionPut() {
             wrenchGost.push_back(MakeGhost(slot->Owner(), &Owner(), WRENCHSOURSEGHOSTTAG, ghostMaterial));
         }
     }
-    for (std::size_t i = 0; i < wrenchGost.size(); ++i) wrenchGost[i]->SwitchOn(offered && wrenchInBox[i]->WrenchTaken);
+    for (std::size_t i = 0; i < wrenchGost.size(); ++i)
+        wrenchGost[i]->SetSwitchedOn(offered && wrenchInBox[i]->WrenchTaken);
 }

@@ -39,7 +39,7 @@ void CarConstructorCore::OnStart() {
     for (CarPart* part : PartsInShop) {
         part->RecordRestPose();
         if (part->Is(CarPart::EnginePartType::EngineBlock)) EngineBlocks.emplace_back(part);
-        part->Owner().SwitchOn(false);
+        part->Owner().SetSwitchedOn(false);
     }
     for (CarPart* part : PartsBelow(CarsContainer, Search::HiddenToo)) part->RecordRestPose();
     BodyShow = SuspensionShow = EngineShow = true;
@@ -84,14 +84,14 @@ void CarConstructorCore::RunGarage() {
 
 void CarConstructorCore::DeactiveateCars() {
     for (ParametersKeeper* car : CarsContainer->GetAllBelow<ParametersKeeper>(Search::HiddenToo)) {
-        car->Owner().SwitchOn(false);
+        car->Owner().SetSwitchedOn(false);
     }
 }
 
 void CarConstructorCore::Choose(Object& car) {
     if (ParamsKeeper) ParamsKeeper->WheelsTouchedGround = false;
     DeactiveateCars();
-    car.SwitchOn(true);
+    car.SetSwitchedOn(true);
     ChooseCar = false;
     Car = car;
     ConstructionModeInitialize();

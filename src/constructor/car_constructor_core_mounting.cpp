@@ -55,7 +55,7 @@ void CarConstructorCore::MountPart(CarPart& GO, bool WithSound, int ItemToRemove
 
     HangOnCar(GO);
     SetOccupied(GO, true);
-    GO.Owner().SwitchOn(true);
+    GO.Owner().SetSwitchedOn(true);
     if (WithSound) Play(MountSound, "Mount sound of car construction core is not assigned!");
     if (ItemToRemove >= 0 && ItemToRemove < std::ssize(InactiveCarParts) && InactiveCarParts[ItemToRemove] == &GO) {
         InactiveCarParts.erase(InactiveCarParts.begin() + ItemToRemove);
@@ -111,7 +111,7 @@ void CarConstructorCore::UnMountPart(CarPart& GO, bool WithSound, bool ChangePar
     if (WithSound) Play(unMountSound, "Unmount sound of car construction core is not assigned!");
     InactiveCarParts.emplace_back(GO);
     GO.IsOpen = false;
-    GO.Owner().SwitchOn(false);
+    GO.Owner().SetSwitchedOn(false);
     RecalculateMass();
     GO.Owner().SetParent(GarageGO);
     if (ChangePartTypeIndex) SetOccupied(GO, false);

@@ -73,7 +73,7 @@ void CarConstructorCore::DrawChooseCar() {
 void CarConstructorCore::SetShopOpen(bool open) {
     Shop = open;
     if (CameraController) CameraController->SetEnabled(!open);
-    PreviewCamera->Owner().SwitchOn(open);
+    PreviewCamera->Owner().SetSwitchedOn(open);
     if (PreviewPart) PreviewPart->Destroy();
     PreviewPart = nullptr;
 }

@@ -25,7 +25,7 @@ void CarConstructorCore::BuyPart(CarPart& Part) {
         if (&nested->Owner() != &copy) nested->Owner().Destroy();
     }
     InactiveCarParts.emplace_back(PartOf(&copy));
-    copy.SwitchOn(false);
+    copy.SetSwitchedOn(false);
 
     Money -= Part.Price;
     Play(Buy, "Buy sound of car construction core is not assigned!");
@@ -39,7 +39,7 @@ void CarConstructorCore::MakePreviewPart() {
     const CarPart& original = *PartsInShop.at(PartIndex);
     Object& preview = original.Owner().Clone(nullptr, PreviewPartDummyDefPos, original.defWorldRot);
     PreviewPart = preview;
-    preview.SwitchOn(true);
+    preview.SetSwitchedOn(true);
     AddMC(preview);
 
     // The turntable goes to the middle of the part, to turn it on the spot.

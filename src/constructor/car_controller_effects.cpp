@@ -36,10 +36,10 @@ void CarController::Lights() {
     const bool powered = ParamsKeeper->Engine.IsEngineWorking;
     const bool left = powered && IsSeen(ParamsKeeper->Body.BrakeLightLeft);
     const bool right = powered && IsSeen(ParamsKeeper->Body.BrakeLightRight);
-    LeftStoplight->SwitchOn(left && isBraking);
-    RightStoplight->SwitchOn(right && isBraking);
-    LeftReverselight->SwitchOn(left && WheelRPM < 0);
-    RightReverselight->SwitchOn(right && WheelRPM < 0);
+    LeftStoplight->SetSwitchedOn(left && isBraking);
+    RightStoplight->SetSwitchedOn(right && isBraking);
+    LeftReverselight->SetSwitchedOn(left && WheelRPM < 0);
+    RightReverselight->SetSwitchedOn(right && WheelRPM < 0);
 }
 
 void CarController::Skidding() {

@@ -24,7 +24,7 @@ void FollowSpriteToPlayer::OnStep() {
     timer = kUpdateInterval;
 
     const bool points = MoveToNextTarget();
-    Owner().SwitchOn(points);
+    Owner().SetSwitchedOn(points);
     if (!points) ShowPanelOnce();
     if (mainCamera) Owner().Face(mainCamera->Owner().Position());
 }
@@ -42,7 +42,7 @@ bool FollowSpriteToPlayer::MoveToNextTarget() {
 void FollowSpriteToPlayer::ShowPanelOnce() {
     Preferences& preferences = The<Preferences>();
     if (preferences.Has(PreferenceKeys::kTutorialShown)) return;
-    if (tutorUI) tutorUI->SwitchOn(true);
+    if (tutorUI) tutorUI->SetSwitchedOn(true);
     preferences.StoreInt(PreferenceKeys::kTutorialShown, 1);
     preferences.Flush();
 }

@@ -28,7 +28,7 @@ std::vector<Object*> PropsOf(const GarageMenu::CarInfo& car) {
 }
 
 void SetAllActive(const Refs<Object>& objects, bool active) {
-    for (Object* object : objects) object->SwitchOn(active);
+    for (Object* object : objects) object->SetSwitchedOn(active);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ void GarageMenu::OnStart() {
     }
     SwitchCar(activeCar.Stored());
 
-    for (int car = 1; car < std::ssize(cars); ++car) buttonsForPurchaseCar[car - 1]->SwitchOn(!IsOwned(car));
+    for (int car = 1; car < std::ssize(cars); ++car) buttonsForPurchaseCar[car - 1]->SetSwitchedOn(!IsOwned(car));
 }
 
 void GarageMenu::OfferNewCar() {
@@ -55,7 +55,7 @@ void GarageMenu::OfferNewCar() {
     const int count =
         firstStart ? -1 : std::clamp(preferences.Int(PreferenceKeys::kNewCarPanel), 0, kLastCountThatOffers + 1);
     if (count > kLastCountThatOffers) return;
-    if (!IsOwned(kVan)) newCarPanel->SwitchOn(true);
+    if (!IsOwned(kVan)) newCarPanel->SetSwitchedOn(true);
     preferences.StoreInt(PreferenceKeys::kNewCarPanel, count + 1);
     if (firstStart) preferences.Flush();
 }
@@ -70,7 +70,7 @@ void GarageMenu::SwitchCar(int index) {
     if (index == indexActiveCar) return;
     indexActiveCar = index;
     SpawnCar(index);
-    ColorToggles[0]->Owner().Parent()->SwitchOn(index != kVan);
+    ColorToggles[0]->Owner().Parent()->SetSwitchedOn(index != kVan);
 }
 
 void GarageMenu::SwitchCar() {
@@ -103,7 +103,7 @@ void GarageMenu::CheckSavedData() {
 void GarageMenu::OpenWindowForNewGame(const std::string& scene) {
     if (!ReturnCheckSaveData(scene)) return StartNewGame(scene);
     NewGameWindow->Get<::NewGameWindow>()->SetSelectScene(scene);
-    NewGameWindow->SwitchOn(true);
+    NewGameWindow->SetSwitchedOn(true);
 }
 
 void GarageMenu::StartNewGame(const std::string& scene) {
@@ -128,7 +128,7 @@ std::string GarageMenu::ReturnSaveName(const std::string& sceneName) const {
 }
 
 void GarageMenu::OpenWindowForPurchaseCar(int index) {
-    windowPurchaseCar->SwitchOn(true);
+    windowPurchaseCar->SetSwitchedOn(true);
     purchaseCarWindowController->SelectCarForPurchase(index);
 }
 

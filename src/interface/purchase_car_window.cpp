@@ -29,17 +29,17 @@ void PurchaseCarWindow::PurchaseCarForMoney() {
     MoneyManager::Instance->SubstractMoneyValue(price);
     The<Preferences>().Flush();
 
-    Owner().SwitchOn(false);
-    menu.buttonsForPurchaseCar.at(currentIndex - 1)->SwitchOn(false);
+    Owner().SetSwitchedOn(false);
+    menu.buttonsForPurchaseCar.at(currentIndex - 1)->SetSwitchedOn(false);
     menu.SwitchCar(currentIndex);
     AnalyticsManager::Instance->ReportEvent(fmt::format("PurchasedCarForMoney_{}", currentIndex));
 }
 
 // Closing the window ends the routine that would have hidden the panel.
-void PurchaseCarWindow::OnRunningEnded() { errorPanel->SwitchOn(false); }
+void PurchaseCarWindow::OnRunningEnded() { errorPanel->SetSwitchedOn(false); }
 
 Routine PurchaseCarWindow::ShowError() {
-    errorPanel->SwitchOn(true);
+    errorPanel->SetSwitchedOn(true);
     co_await Seconds(kErrorSeconds);
-    errorPanel->SwitchOn(false);
+    errorPanel->SetSwitchedOn(false);
 }

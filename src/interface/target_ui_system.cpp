@@ -10,7 +10,7 @@ void TargetUISystem::ShowTargetImage() {
         currentTargetImage.value = targetImagePrefab->Clone(parentTargetImage).Get<FollowingUIToObject>();
         Marker()->targetObject = Owner();
     }
-    Marker()->Owner().SwitchOn(true);
+    Marker()->Owner().SetSwitchedOn(true);
 }
 
 void TargetUISystem::HideTargetImage() {
@@ -36,5 +36,5 @@ bool TargetUISystem::HasBolts() const {
 }
 
 void TargetUISystem::PutMarkerAway() {
-    if (Marker()) Marker()->Owner().SwitchOn(false);
+    if (Marker()) Marker()->Owner().SetSwitchedOn(false);
 }

@@ -11,7 +11,7 @@ void TimerForSaleCar::OnStart() {
     timer = dateTime - CalendarNow();
     if (timer < Duration::zero()) {
         LogDebug("exit time");
-        Owner().SwitchOn(false);
+        Owner().SetSwitchedOn(false);
     }
 }
 
@@ -25,5 +25,5 @@ void TimerForSaleCar::OnStep() {
                                     : fmt::format("{:02}:{:02}:{:02}", left.hours().count(), left.minutes().count(),
                                                   left.seconds().count());
     }
-    if (checkTime) Owner().SwitchOn(false);
+    if (checkTime) Owner().SetSwitchedOn(false);
 }

@@ -113,6 +113,6 @@ bool PlayerRadar::HighlightPlace(Ref<Object>& place, bool aimed) {
 
 void PlayerRadar::ViewLine() {
     const bool leads = takenDetail && nearCar && targetDetail;
-    lineRenderer->Owner().SwitchOn(leads);
+    lineRenderer->Owner().SetSwitchedOn(leads);
     if (leads) lineRenderer->points = {takenDetail->Owner().Position(), targetDetail->Position()};
 }

@@ -56,16 +56,16 @@ void PlayerRadar::ExitCar() {
 }
 
 void PlayerRadar::SetDriving(bool driving) {
-    playerCamera->Owner().SwitchOn(!driving);
-    playerCanvas->SwitchOn(!driving);
+    playerCamera->Owner().SetSwitchedOn(!driving);
+    playerCanvas->SetSwitchedOn(!driving);
     for (const Ref<Object>& view : {carCanvas, carMainCamera, carCinematicCamera, carFixedCamera}) {
-        view->SwitchOn(driving);
+        view->SetSwitchedOn(driving);
     }
     if (TrailerScript* trailer = TrailerScript::Instance()) trailer->EnableCargoBlock(driving);
     CarSystem::Instance()->GetCarSetings();
     Vekra_Controll::Instance()->RegisterPlayer();
     Vekra_Controll::Instance()->Car->controllable = driving;
-    playerCollider->SwitchOn(!driving);
+    playerCollider->SetSwitchedOn(!driving);
     characterController->SetEnabled(!driving);
     if (doorInterractable) doorInterractable->SwitchStatus();
 }

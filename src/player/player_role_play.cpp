@@ -66,8 +66,8 @@ void PlayerRolePLay::SubstractFatigue(float value) {
 }
 
 void PlayerRolePLay::DeathByStarvation() {
-    starvationDeathWindow->SwitchOn(true);
-    starvationDeathWindowVekra->SwitchOn(true);
+    starvationDeathWindow->SetSwitchedOn(true);
+    starvationDeathWindowVekra->SetSwitchedOn(true);
 }
 
 void PlayerRolePLay::RespawnAds() {
@@ -76,8 +76,8 @@ void PlayerRolePLay::RespawnAds() {
 
 void PlayerRolePLay::RespawnAfterDeath() {
     SetValues(0.5f, 0.5f, 1);
-    starvationDeathWindow->SwitchOn(false);
-    starvationDeathWindowVekra->SwitchOn(false);
+    starvationDeathWindow->SetSwitchedOn(false);
+    starvationDeathWindowVekra->SetSwitchedOn(false);
 }
 
 void PlayerRolePLay::SetValues(float newHealth, float newThirst, float newFatigue) {

@@ -12,8 +12,8 @@ void UnderwaterController::OnRunningBegan() {
 void UnderwaterController::OnRunningEnded() { UnderwaterChecker::onUnderwaterEvent.Unsubscribe(*this); }
 
 void UnderwaterController::ShowUnderwaterDie() {
-    UnderwaterDiePlayerCanvas->SwitchOn(true);
-    UnderwaterDieVekraCanvas->SwitchOn(true);
+    UnderwaterDiePlayerCanvas->SetSwitchedOn(true);
+    UnderwaterDieVekraCanvas->SetSwitchedOn(true);
 }
 
 void UnderwaterController::RestartScene() {

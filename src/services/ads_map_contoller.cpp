@@ -73,7 +73,7 @@ void AdsMapContoller::RewardedEvent() {
 }
 
 Routine AdsMapContoller::HintWindow() {
-    if (tutorial) tutorial->Owner().SwitchOn(true);
+    if (tutorial) tutorial->Owner().SetSwitchedOn(true);
     ShowHints(true);
     Run(CountHintDown());
     co_await Seconds(kHintSeconds);
@@ -83,8 +83,8 @@ Routine AdsMapContoller::HintWindow() {
 
 void AdsMapContoller::ShowHints(bool show) {
     if (tutorial) tutorial->rewardTutor = show;
-    promptButton->SwitchOn(show);
-    promptButton2->SwitchOn(!show);
+    promptButton->SetSwitchedOn(show);
+    promptButton2->SetSwitchedOn(!show);
     if (AssemblyCarOrder* registry = AssemblyCarOrder::Instance()) registry->ShowPrompt(show);
 }
 

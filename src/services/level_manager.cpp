@@ -13,7 +13,7 @@ Routine LevelManager::LoadScene(std::string name_lvl, bool ads_show) {
     World& world = World::Current();
     if (!world.BeginLoading(name_lvl)) co_return;
     Owner().KeepAcrossScenes();
-    canvas->SwitchOn(true);
+    canvas->SetSwitchedOn(true);
     slider_procces->SetValue(0);
 
     while (world.IsLoading()) {
@@ -22,7 +22,7 @@ Routine LevelManager::LoadScene(std::string name_lvl, bool ads_show) {
         co_await NextFrame();
     }
 
-    canvas->SwitchOn(false);
+    canvas->SetSwitchedOn(false);
     co_await Seconds(kAdvertDelay);
     if (ads_show && AdsManager::Instance) AdsManager::Instance->ShowInter();
     Owner().Destroy();

@@ -10,13 +10,13 @@ void RatingPopup::OnCreated() {
 void RatingPopup::Show() {
     if (sent_) return;
     Choose(0);
-    window->SwitchOn(true);
+    window->SetSwitchedOn(true);
 }
 
 void RatingPopup::Choose(int stars) {
     stars_ = stars;
-    for (int i = 0; i < std::ssize(litStars); ++i) litStars[i]->SwitchOn(i < stars);
-    sendButton->SwitchOn(stars > 0);
+    for (int i = 0; i < std::ssize(litStars); ++i) litStars[i]->SetSwitchedOn(i < stars);
+    sendButton->SetSwitchedOn(stars > 0);
 }
 
 void RatingPopup::Send() {

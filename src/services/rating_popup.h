@@ -15,7 +15,7 @@ public:
     void Show();
     void Choose(int stars);
     void Send();
-    void Close() { window->SwitchOn(false); }
+    void Close() { window->SetSwitchedOn(false); }
 
 private:
     void OnCreated() override;

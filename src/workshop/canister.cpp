@@ -23,8 +23,9 @@ void Canister::SetState() {
 
 void Canister::ShowPistolGhost() {
     const Object* tool = player ? player->TakenInstruments() : nullptr;
-    pistolPlase->SwitchOn(!filling && !trasport && tool && tool->tag == Constance::Tags::Instruments::REFUELPISTOLTAG &&
-                          glm::distance(player->Owner().Position(), Owner().Position()) <= distanceDetectPlayers);
+    pistolPlase->SetSwitchedOn(!filling && !trasport && tool &&
+                               tool->tag == Constance::Tags::Instruments::REFUELPISTOLTAG &&
+                               glm::distance(player->Owner().Position(), Owner().Position()) <= distanceDetectPlayers);
 }
 
 void Canister::OnStart() { player = FindInScene<PlayerRadar>(); }

@@ -35,7 +35,7 @@ public:
 
     void Refuel(Vehicle* refuelCar);
     void ExitRefuel();
-    void ShowIndicator(bool show) { fillIndicator->SwitchOn(show); }
+    void ShowIndicator(bool show) { fillIndicator->SetSwitchedOn(show); }
     /// Brings the bar to the level.
     void SetState();
     void ShowPistolGhost();

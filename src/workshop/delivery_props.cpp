@@ -19,7 +19,8 @@ void DeliveryProps::StartWork() {
     const int count = RandomInt(kFewestItems, kMostItems + 1);
     for (int i = 0; i < count; ++i) {
         Object& item = DrawTemplate();
-        item.Clone(nullptr, spawnObjects->Position() + kRight * (kItemSpacing * i), item.Rotation()).SwitchOn(true);
+        item.Clone(nullptr, spawnObjects->Position() + kRight * (kItemSpacing * i), item.Rotation())
+            .SetSwitchedOn(true);
     }
 }
 

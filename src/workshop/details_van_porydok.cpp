@@ -8,7 +8,7 @@ constexpr float kPause = 0.2f;  // s
 
 void DetailsVanPorydok::OnStart() {
     for (Object* each : part) {
-        if (each) each->SwitchOn(false);
+        if (each) each->SetSwitchedOn(false);
     }
     hiddenParts_ = static_cast<int>(part.size());
     Run(Reveal());
@@ -23,6 +23,6 @@ void DetailsVanPorydok::OnRunningBegan() {
 Routine DetailsVanPorydok::Reveal() {
     while (hiddenParts_ > 0) {
         co_await Seconds(kPause);
-        if (Object* next = part[--hiddenParts_]) next->SwitchOn(true);
+        if (Object* next = part[--hiddenParts_]) next->SetSwitchedOn(true);
     }
 }

@@ -2,17 +2,17 @@
 
 void GarageDoor::OnStart() {
     doorAnim = Owner().Get<ClipPlayer>();
-    MessageUI->SwitchOn(false);
+    MessageUI->SetSwitchedOn(false);
 }
 
 void GarageDoor::Allow(bool allow) {
     allowOpen = allow;
-    if (!opened && MessageUI) MessageUI->SwitchOn(allow);
+    if (!opened && MessageUI) MessageUI->SetSwitchedOn(allow);
 }
 
 void GarageDoor::OpenDoor() {
     if (!allowOpen || opened) return;
     opened = true;
-    MessageUI->SwitchOn(false);
+    MessageUI->SetSwitchedOn(false);
     doorAnim->Play("Open");
 }

@@ -48,8 +48,8 @@ void ShopWork::SwitchState(bool forciblyState) {
 }
 
 void ShopWork::SwitchShop() {
-    foodShop->SwitchOn(!state);
-    tuningShop->SwitchOn(state);
+    foodShop->SetSwitchedOn(!state);
+    tuningShop->SetSwitchedOn(state);
     if (!state) return;
     GenerateSlots();
     for (TuningBuySlot* slot : buttonsTuningShop) slot->SetTextPrice(onlineShop);
@@ -67,7 +67,7 @@ void ShopWork::BuyDetail(int id) {
     const int price = Charge(GetPrice(id), onlineShop);
     if (!CanPay(price)) return;
     MoneyManager::Instance->SubstractMoneyValue(price);
-    foodItems[id]->Owner().Clone(nullptr, deliveryPlace->Position(), kNoRotation).SwitchOn(true);
+    foodItems[id]->Owner().Clone(nullptr, deliveryPlace->Position(), kNoRotation).SetSwitchedOn(true);
 }
 
 void ShopWork::BuyTuning(TuningBuySlot& tuningBuySlot) {

@@ -15,7 +15,7 @@ void Spawner::Spawn(int index, int version, Object* parent) {
     if (Object* variant = dataVersion->Find(index, version)) {
         const float along = spawnerID * kPlaceSpacing;
         Object& copy = variant->Clone(parent, center + Vec3(along, height, along), variant->Rotation());
-        copy.SwitchOn(true);
+        copy.SetSwitchedOn(true);
         AssemblyCarOrder::Instance()->ReturnInteractDetail(*copy.Get<DetailData>());
     }
     if (++spawnerID == kPlacesInARow) {

@@ -40,5 +40,5 @@ bool TrailerScript::FreeSlotOf(Cargo& cargo) {
 }
 
 void TrailerScript::EnableCargoBlock(bool state) {
-    if (truckTrailer && truckTrailer->cargoBlock) truckTrailer->cargoBlock->SwitchOn(state);
+    if (truckTrailer && truckTrailer->cargoBlock) truckTrailer->cargoBlock->SetSwitchedOn(state);
 }

@@ -10,7 +10,7 @@ constexpr float kLockOut = 1;  // s
 
 bool Vekra_TruckTrailer::AttachPlayer(RigidBody* playerPhysicPoint) {
     if (lockOut > 0) return false;
-    if (cargoBlock) cargoBlock->SwitchOn(true);
+    if (cargoBlock) cargoBlock->SetSwitchedOn(true);
     Attach(playerPhysicPoint, kZero);
     if (CarSystem* system = CarSystem::Instance()) system->joinTrail = false;
     return true;
@@ -50,7 +50,7 @@ void Vekra_TruckTrailer::Attach(RigidBody* body, Vec3 point) {
     joint->holdAsTied = false;
     joint->partnerAnchor = point;
     ApplyRestrictions();
-    if (legs) legs->SwitchOn(false);
+    if (legs) legs->SetSwitchedOn(false);
 }
 
 void Vekra_TruckTrailer::Detach() {
@@ -58,6 +58,6 @@ void Vekra_TruckTrailer::Detach() {
     lamps.clear();
     joint->partnerBody = nullptr;
     ResetRestrictions();
-    if (legs) legs->SwitchOn(true);
-    if (cargoBlock) cargoBlock->SwitchOn(false);
+    if (legs) legs->SetSwitchedOn(true);
+    if (cargoBlock) cargoBlock->SetSwitchedOn(false);
 }

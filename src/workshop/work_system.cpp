@@ -20,14 +20,14 @@ void WorkSystem::OnCreated() {
 
 void WorkSystem::OpenPanelWorkStart(Work& workSelected) {
     SelectWork = workSelected;
-    PanelStartWork->SwitchOn(true);
-    AcceptWithAdsButton->Owner().SwitchOn(false);
+    PanelStartWork->SetSwitchedOn(true);
+    AcceptWithAdsButton->Owner().SetSwitchedOn(false);
     if (IsCoolingDown()) Run(ShowCooldown());
 }
 
 void WorkSystem::ClosePanelWork() {
     SelectWork = nullptr;
-    if (PanelStartWork) PanelStartWork->SwitchOn(false);
+    if (PanelStartWork) PanelStartWork->SetSwitchedOn(false);
 }
 
 void WorkSystem::Accept() {
@@ -53,7 +53,7 @@ bool WorkSystem::IsCoolingDown() const { return lastAcceptedTime + kCooldown > C
 Routine WorkSystem::ShowCooldown() {
     for (;;) {
         const bool waiting = IsCoolingDown();
-        AcceptWithAdsButton->Owner().SwitchOn(waiting);
+        AcceptWithAdsButton->Owner().SetSwitchedOn(waiting);
         AcceptButton->interactable = !waiting;
         WaitingTimeForAccept->SetEnabled(waiting);
         if (!waiting) co_return;

@@ -115,7 +115,7 @@ private:
 
     static Object& Hidden(std::string name, Object* parent, Vec3 position = kZero) {
         Object& object = NewObject(std::move(name), parent, position);
-        object.SwitchOn(false);
+        object.SetSwitchedOn(false);
         return object;
     }
 
@@ -204,7 +204,7 @@ private:
             if (row.host != base.ID) continue;
             for (int version = 0; version <= row.variants; ++version) {
                 DetailData& ownCopy = AddCopy(row, version, base.Owner(), {0, 0.35f, along});
-                ownCopy.Owner().SwitchOn(false);
+                ownCopy.Owner().SetSwitchedOn(false);
                 if (row.bolted) AddBolts(ownCopy);
                 collection.directlyConnected.push_back(ownCopy);
             }
@@ -214,7 +214,7 @@ private:
 
     void MakeMounted(DetailData& part, const Row& row) {
         Object& object = part.Owner();
-        object.SwitchOn(false);
+        object.SetSwitchedOn(false);
         object.tag = row.id == kSeat ? "Seat" : kUntagged;
         object.layer =
             LayerNamed(row.id == kHood ? Constance::Layers::DOORLAYER : Constance::Layers::INSTALDETAILLAYER);

@@ -83,7 +83,7 @@ TEST_F(Tools, LiftTravelsWhileItsButtonIsHeldAndStopsAtTheEnds) {
 
 TEST_F(Tools, CaseOpensWithBothLatchesExplainsItselfOnceAndLendsEachWrenchOnce) {
     Object& panel = NewObject("Panel");
-    panel.SwitchOn(false);
+    panel.SetSwitchedOn(false);
     NewObject("Panels").Add<TutorialPanels>().TutorGayki = panel;
     WrenchTools& tools = NewObject("Case").Add<WrenchTools>();
     tools.animator = tools.Owner().Add<Animator>();
@@ -100,7 +100,7 @@ TEST_F(Tools, CaseOpensWithBothLatchesExplainsItselfOnceAndLendsEachWrenchOnce) 
     };
     EXPECT_FALSE(flip(0));
     EXPECT_TRUE(panel.IsActive());
-    panel.SwitchOn(false);
+    panel.SetSwitchedOn(false);
     EXPECT_TRUE(flip(1));
     EXPECT_TRUE(flip(0));
     EXPECT_FALSE(flip(1));

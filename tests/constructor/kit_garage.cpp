@@ -17,7 +17,7 @@ SoundPtr Silence(float seconds) {
 
 Object& NewHidden(std::string name, Object* parent, Vec3 position = kZero) {
     Object& object = NewObject(std::move(name), parent, position);
-    object.SwitchOn(false);
+    object.SetSwitchedOn(false);
     return object;
 }
 
@@ -282,7 +282,7 @@ void KitGarage::Needs(CarPart& part, std::initializer_list<const CarPart*> requi
 CarPart& KitGarage::Spare(CarPart& part) {
     part.RecordRestPose();
     part.Owner().SetParent(garage);
-    part.Owner().SwitchOn(false);
+    part.Owner().SetSwitchedOn(false);
     core->CreateList();
     RunFrames();
     return part;

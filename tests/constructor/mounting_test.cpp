@@ -169,7 +169,7 @@ TEST_F(Mounting, ConstructionKeepsTheFirstOfEachKindAndShelvesTheRest) {
         mirrors.emplace_back(BodyPart(name, BodyKind::MirrorLeft, bodyGroup, {-0.85f, 1, 0.5f}));
     }
     CarPart& spare = BodyPart("Mirror R", BodyKind::MirrorRight, bodyGroup, {0.85f, 1, 0.5f});
-    spare.Owner().SwitchOn(false);
+    spare.Owner().SetSwitchedOn(false);
 
     Hush();
     ClickGui("Choose another car");

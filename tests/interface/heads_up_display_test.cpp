@@ -92,8 +92,8 @@ TEST_F(HeadsUpDisplay, TheNameLabelTranslatesAndStaysEmptyAfterADrive) {
     display.SetText("Wheel");
     EXPECT_EQ(label.text, "Колесо");
 
-    canvas.SwitchOn(false);
-    canvas.SwitchOn(true);
+    canvas.SetSwitchedOn(false);
+    canvas.SetSwitchedOn(true);
     display.SetText("");
     RunFrames();
     EXPECT_EQ(label.text, "");
@@ -104,7 +104,7 @@ TEST_F(HeadsUpDisplay, TheFuelGaugePrefersTheCarToTheCanister) {
     Object& needle = NewObject("Needle");
     display.refuelIndicator->Owner().Add<FuelIndicator>().fuelNeedle = needle;
     Object& tanks = NewObject("Tanks");
-    tanks.SwitchOn(false);
+    tanks.SetSwitchedOn(false);
     Vehicle& car = tanks.Add<Vehicle>();
     car.fuel = car.tankCapacity / 3;
     Canister& canister = tanks.Add<Canister>();

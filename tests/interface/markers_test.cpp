@@ -21,7 +21,7 @@ protected:
     BoltMarker() {
         world->Author([this] {
             Object& marker = NewWidget("Marker", NewObject("Templates"), Anchoring{});
-            marker.Parent()->SwitchOn(false);
+            marker.Parent()->SetSwitchedOn(false);
             marker.Add<Image>();
             auto& following = marker.Add<FollowingUIToObject>();
             following.maxSizeDistance = 2;
@@ -57,10 +57,10 @@ TEST_F(BoltMarker, StaysUntilTheLastBoltIsInOrThePartIsTakenOff) {
     markers->HideTargetImage();
     EXPECT_THAT(MarkedParts(), ElementsAre(&part));
 
-    part.SwitchOn(false);
+    part.SetSwitchedOn(false);
     markers->ShowTargetImage();
     EXPECT_THAT(MarkedParts(), IsEmpty());
-    part.SwitchOn(true);
+    part.SetSwitchedOn(true);
     EXPECT_THAT(MarkedParts(), ElementsAre(&part));
 
     data->SetBolts(true);
@@ -96,7 +96,7 @@ TEST_F(BoltMarker, FollowsItsPartAndShrinksAndClearsWithDistance) {
         EXPECT_LT(glm::distance(ScreenCentreOf(marker), Vec2(camera.ToScreen(each.position))), 0.01f);
     }
 
-    camera.Owner().SwitchOn(false);
+    camera.Owner().SetSwitchedOn(false);
     RunFrames();
     EXPECT_EQ(marker.Get<Image>()->colour.a, 0) << "without a camera";
 }
@@ -108,7 +108,7 @@ protected:
         pointer = NewObject("Pointer").Add<FollowSpriteToPlayer>();
         pointer->text = NewObject("Number").Add<TextView>();
         pointer->tutorUI = NewObject("Panel");
-        pointer->tutorUI->SwitchOn(false);
+        pointer->tutorUI->SetSwitchedOn(false);
         for (int i = 0; i < 5; ++i) pointer->tutor.push_back(NewObject("Part", nullptr, {i, 0, 0}));
     }
     std::string ShownStep() {
@@ -131,12 +131,12 @@ TEST_F(TutorialPointer, LeadsThroughThreeStepsAndThenShowsThePanelOnceForGood) {
         EXPECT_THAT(pointer->Owner().Position(), IsNear({2, 0.15f, 0}));
         EXPECT_FALSE(pointer->tutorUI->IsActive());
 
-        pointer->tutor[2]->SwitchOn(false);
+        pointer->tutor[2]->SetSwitchedOn(false);
         EXPECT_EQ(ShownStep(), "");
         EXPECT_EQ(pointer->tutorUI->IsActive(), firstRun);
 
         pointer->rewardTutor = true;
-        pointer->Owner().SwitchOn(true);
+        pointer->Owner().SetSwitchedOn(true);
         EXPECT_EQ(ShownStep(), "4");
         pointer->rewardTutor = false;
         EXPECT_EQ(ShownStep(), "");

@@ -84,7 +84,7 @@ TEST_F(Physics, RaysSeeTheVeryColliderAsItIsNow) {
     EXPECT_FALSE(CastRay(look));
     car.SetPosition(car.Position() + kRight * 0.4f);
     EXPECT_TRUE(CastRay(look));
-    car.SwitchOn(false);
+    car.SetSwitchedOn(false);
     EXPECT_FALSE(CastRay(look));
 }
 
@@ -241,7 +241,7 @@ TEST_F(Physics, KinematicArmsRaiseAShellAndSetItDown) {
             12);
         RunSeconds(1.5f);
         EXPECT_THAT(shell.Position(), IsNear(start + kUp * height, 0.002f));
-        door.SwitchOn(!door.IsActive());
+        door.SetSwitchedOn(!door.IsActive());
         EXPECT_TRUE(StandsStill(shell));
     }
 }
@@ -338,8 +338,8 @@ TEST_F(Physics, EveryEntryIntoATriggerHasItsExit) {
     EXPECT_THAT(seenAfter([&] { box.Get<Collider>()->SetTrigger(true); }), IsEmpty());
     EXPECT_THAT(seenAfter([&] { box.SetPosition(Above({1.11f, 2, 0})); }), ElementsAre("out box"));
     EXPECT_THAT(seenAfter([&] { box.SetPosition(Above({1.09f, 2, 0})); }), ElementsAre("in box"));
-    EXPECT_THAT(seenAfter([&] { zone.SwitchOn(false); }), ElementsAre("out box"));
-    EXPECT_THAT(seenAfter([&] { zone.SwitchOn(true); }), ElementsAre("in box"));
+    EXPECT_THAT(seenAfter([&] { zone.SetSwitchedOn(false); }), ElementsAre("out box"));
+    EXPECT_THAT(seenAfter([&] { zone.SetSwitchedOn(true); }), ElementsAre("in box"));
     EXPECT_THAT(seenAfter([&] { box.Destroy(); }), ElementsAre("out box"));
     EXPECT_THAT(seenAfter([&] { NewObject("player", &zone).Add<Walker>(); }), ElementsAre("in player"));
 }

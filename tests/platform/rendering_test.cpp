@@ -83,7 +83,7 @@ TEST_F(Rendering, MainCameraIsWhicheverMainOneRuns) {
     EXPECT_EQ(MainCamera(), nullptr);
     Camera &walking = NewObject("Walking").Add<Camera>(), &driving = NewObject("Driving").Add<Camera>();
     EXPECT_EQ(MainCamera(), &walking);
-    walking.Owner().SwitchOn(false);
+    walking.Owner().SetSwitchedOn(false);
     EXPECT_EQ(MainCamera(), &driving);
     driving.Owner().Destroy();
     RunFrames();

@@ -51,16 +51,16 @@ TEST_F(Scene, ComponentsWakeWiredAndInAuthoredOrder) {
     world->Frame(kStepTime);
     EXPECT_THAT(Heard(), ElementsAre("a start", "b start", "a step", "b step", "a frame", "b frame"));
 
-    a->SwitchOn(false);
+    a->SetSwitchedOn(false);
     world->Frame(0);
-    a->SwitchOn(true);
+    a->SetSwitchedOn(true);
     world->Frame(0);
     EXPECT_THAT(Heard(), ElementsAre("a disabled", "b frame", "a enabled", "a frame", "b frame"));
 }
 
 TEST_F(Scene, AComponentOfAHiddenObjectWakesOnItsFirstActivationAndADisabledOneOnlyIsCreated) {
     Object& parent = NewObject("parent");
-    parent.SwitchOn(false);
+    parent.SetSwitchedOn(false);
     Object& child = NewObject("child", &parent);
     child.Add<Listener>();
     world->Author([] { NewObject("off").Add<Listener>().SetEnabled(false); });
@@ -68,7 +68,7 @@ TEST_F(Scene, AComponentOfAHiddenObjectWakesOnItsFirstActivationAndADisabledOneO
     EXPECT_THAT(Heard(), ElementsAre("off created"));
 
     parent.Clone();
-    parent.SwitchOn(true);
+    parent.SetSwitchedOn(true);
     EXPECT_THAT(Heard(), ElementsAre("child created", "child enabled"));
     world->Frame(0);
     EXPECT_THAT(Heard(), ElementsAre("child start", "child frame"));
@@ -125,8 +125,8 @@ TEST_F(Scene, RoutinesKeepTheirPaceAndEndWhenTheObjectIsHidden) {
         ticker.Run(ticker.Tick(wait));
         RunSeconds(1);
         EXPECT_EQ(ticker.ticks, ticksInASecond);
-        ticker.Owner().SwitchOn(false);
-        ticker.Owner().SwitchOn(true);
+        ticker.Owner().SetSwitchedOn(false);
+        ticker.Owner().SetSwitchedOn(true);
         RunSeconds(1);
         EXPECT_EQ(ticker.ticks, ticksInASecond);
     }
@@ -196,7 +196,7 @@ TEST_F(Scene, AFrameRunsItsMomentsInOrderAndQuitReachesOnlyWhatRuns) {
     auto& moments = NewObject("m").Add<Moments>();
     moments.Run(moments.NoteEach(EndOfFrame(), "end of frame"));
     moments.Run(moments.NoteEach(NextFrame(), "routine"));
-    NewObject("hidden").Add<Moments>().Owner().SwitchOn(false);
+    NewObject("hidden").Add<Moments>().Owner().SetSwitchedOn(false);
     Object& doomed = NewObject("doomed");
     doomed.Add<Listener>();
     world->Frame(0);
@@ -244,9 +244,9 @@ TEST_F(Scene, LoadingByIndexReplacesTheSceneAtOnceOrWhenTheFrameEnds) {
 TEST_F(Scene, SearchByTypeGoesInHierarchyOrderAndSkipsTheHiddenAndTheDestroyed) {
     Object& first = NewObject("first");
     first.Add<Listener>();
-    NewObject("hidden child", &first).Add<Listener>().Owner().SwitchOn(false);
+    NewObject("hidden child", &first).Add<Listener>().Owner().SetSwitchedOn(false);
     NewObject("child", &first).Add<Listener>();
-    NewObject("hidden").Add<Listener>().Owner().SwitchOn(false);
+    NewObject("hidden").Add<Listener>().Owner().SetSwitchedOn(false);
     NewObject("doomed").Add<Listener>().Owner().Destroy();
     Object& last = NewObject("last");
     last.Add<Ticker>();
@@ -275,9 +275,9 @@ TEST_F(Scene, ARoutineBelongsToItsOwnComponentAloneAndEndsWithIt) {
     auto& copy = *moments.Owner().Clone().Get<Moments>();
     copy.Run(copy.Count(NextFrame(), stopped));
     auto& asleep = NewObject("asleep").Add<Moments>();
-    asleep.Owner().SwitchOn(false);
+    asleep.Owner().SetSwitchedOn(false);
     asleep.Run(asleep.Count(NextFrame(), hidden));
-    asleep.Owner().SwitchOn(true);
+    asleep.Owner().SetSwitchedOn(true);
     RunFrames(3);
     EXPECT_EQ(std::tuple(original, stopped, hidden), std::tuple(3, 3, 0)) << "the clone runs only its own";
 

@@ -107,7 +107,7 @@ TEST_F(Widgets, EachFingerKeepsTheControlItLandedOn) {
 
 TEST_F(Widgets, AButtonThatGoesAwayWhileHeldIsReleasedAndItsKeyThenDoesNothing) {
     const std::function<void(Object&)> waysToGo[] = {[](Object& button) { button.Add<WidgetGroup>().SetShown(false); },
-                                                     [](Object& button) { button.SwitchOn(false); },
+                                                     [](Object& button) { button.SetSwitchedOn(false); },
                                                      [](Object& button) { button.Destroy(); }};
     for (const auto& goAway : waysToGo) {
         const Witness& witness = NewObject("Witness").Add<Witness>();
@@ -130,7 +130,7 @@ TEST_F(Widgets, AModalCanvasKeepsAllInputToItselfEvenTheKeyThatClosesIt) {
     input.mouseUse = MouseUse::Looking;
     Canvas& cover = NewCanvas("Cover", 5);
     cover.modal = true;
-    Square({500, 500}, &cover.Owner()).Add<Button>([&] { cover.Owner().SwitchOn(false); }).key = Key::Enter;
+    Square({500, 500}, &cover.Owner()).Add<Button>([&] { cover.Owner().SetSwitchedOn(false); }).key = Key::Enter;
 
     TapKey(Key::E);
     ClickAt({100, 100});
@@ -251,9 +251,9 @@ TEST_F(Widgets, LabelsFollowTheLanguageAlsoIfHiddenWhenItChanged) {
         return label;
     };
     Label &shown = labelFor("Wheel"), &hidden = labelFor("Wheel"), &unknown = labelFor("Z19");
-    hidden.Owner().SwitchOn(false);
+    hidden.Owner().SetSwitchedOn(false);
     The<Localisation>().SetLanguage(Language::Russian);
-    hidden.Owner().SwitchOn(true);
+    hidden.Owner().SetSwitchedOn(true);
     EXPECT_THAT((std::array{shown.text, hidden.text, unknown.text}), ElementsAre("Колесо", "Колесо", "Z19"));
 }
 

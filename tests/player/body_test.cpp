@@ -38,7 +38,7 @@ TEST_P(PlayerBody, LooksWithinThePitchLimitsAtTheSetSensitivity) {
 
 TEST_P(PlayerBody, StandsStillWhileTheShopIsOpen) {
     Object& shop = NewObject("Shop");
-    shop.SwitchOn(false);
+    shop.SetSwitchedOn(false);
     ShopWork::_instance = shop.Add<ShopWork>();
     ShopWork::Instance()->IsUse = true;
     const Mat4 pose = Eye().Matrix();

@@ -114,7 +114,7 @@ TEST_P(PlayerControls, EachStepActsOnItsOwnEdgeOfTheInput) {
         {"open the shop", kShop, Released, Released,
          [] {
              Object& shop = NewObject("Shop");
-             shop.SwitchOn(false);
+             shop.SetSwitchedOn(false);
              ShopWork::_instance = shop.Add<ShopWork>();
          },
          [] { return ShopWork::Instance()->IsUse; }},

@@ -189,7 +189,7 @@ private:
 
     static Object& Hidden(std::string name) {
         Object& object = NewObject(std::move(name));
-        object.SwitchOn(false);
+        object.SetSwitchedOn(false);
         return object;
     }
 

@@ -287,7 +287,7 @@ protected:
     }
 
     static Object& Hide(Object& thing) {
-        thing.SwitchOn(false);
+        thing.SetSwitchedOn(false);
         return thing;
     }
     bool GaugeShown() const { return display->refuelIndicator->opacity == 1; }

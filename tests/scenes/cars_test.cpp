@@ -155,7 +155,7 @@ protected:
         for (DetailData* copy : copies) {
             const bool tunable = std::ranges::count(kCatalogueIds, copy->ID) > 0;
             const bool shown = !later.contains(PartId(copy->ID)) && copy->Version == (tunable ? version : 0);
-            copy->Owner().SwitchOn(shown || copy == &part);
+            copy->Owner().SetSwitchedOn(shown || copy == &part);
         }
     }
     std::vector<DetailData*> MountedCopies() { return {car.registry->details.begin(), car.registry->details.end()}; }
@@ -215,7 +215,7 @@ TEST_P(Cars, TakeEveryVariantOfTheCatalogueWithoutFurtherDismantling) {
             ASSERT_TRUE(bought) << id;
             Object* old = car.system->RemoveDetail(*car.registry->DetailDataGetForIndexAndVersion(id, version - 1));
             ASSERT_TRUE(old) << bought->name;
-            old->SwitchOn(false);
+            old->SetSwitchedOn(false);
             EXPECT_TRUE(Fit(*bought->Clone(&car.registry->Owner()).Get<DetailData>())) << bought->name;
         }
     }
@@ -261,7 +261,7 @@ TEST_P(Cars, HaveEnginesWhosePartsAndBoltsCanBeReachedOnTheBench) {
             EXPECT_TRUE(CanBeAimedAt(part->Owner(), eyes)) << part->detailName << " on " << base.object->name;
             if (part->bolt) ExpectAPlainCloseUp(*part, kBenchHeight);
         }
-        base.stand->SwitchOn(false);
+        base.stand->SetSwitchedOn(false);
     }
 }
 

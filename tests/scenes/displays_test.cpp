@@ -37,8 +37,8 @@ protected:
         player = FindInScene<PlayerRadar>();
     }
     void ShowDrivingDisplay() {
-        player->playerCanvas->SwitchOn(false);
-        player->carCanvas->SwitchOn(true);
+        player->playerCanvas->SetSwitchedOn(false);
+        player->carCanvas->SetSwitchedOn(true);
     }
     float YawAfterMovingTheMouse() {
         The<Input>().MoveMouseBy({100, 0});

@@ -25,7 +25,7 @@ protected:
                                  {.kind = VehicleLamp::Kind::Reverse, .position = {-0.5f, 0.7f, -2}}};
             rig = AddDrivingRig(*car, description);
         });
-        rig.wheelColliders->SwitchOn(true);
+        rig.wheelColliders->SetSwitchedOn(true);
         rig.vehicle->fuel = rig.vehicle->tankCapacity;
         Press({});
         RunSeconds(1);
@@ -262,7 +262,7 @@ TEST_F(Driving, CamerasKeepTheCarInSightFromInsideTheWalls) {
     Block({20, 6, 0.2f}, {0, 3, -4});
     Block({20, 0.2f, 20}, {0, 2, 0});
     const DrivingCameras cameras = BuildDrivingCameras();
-    for (Object* object : {cameras.main, cameras.cinematic, cameras.fixed}) object->SwitchOn(true);
+    for (Object* object : {cameras.main, cameras.cinematic, cameras.fixed}) object->SetSwitchedOn(true);
     GetIn();
     std::set<float> places;
     for (int view = 0; view < 3; ++view) {
@@ -311,7 +311,7 @@ TEST_F(Towing, LoadedTrailerIsDrawnInGentlyAndFollowsThroughBends) {
     TrailerScript::Instance()->EnableCargoBlock(true);
     GetIn();
     VehicleCamera& camera = *BuildDrivingCameras().main->Get<VehicleCamera>();
-    camera.Owner().SwitchOn(true);
+    camera.Owner().SetSwitchedOn(true);
     trailer->CameraRecovery();
     AccelerateTo(60);
     EXPECT_GT(camera.distance, 8);
@@ -333,7 +333,7 @@ TEST_F(Towing, LoadedTrailerIsDrawnInGentlyAndFollowsThroughBends) {
 
 TEST_F(Towing, ChaseCameraEasesOutToTakeInTheTrailerOnceItIsHitched) {
     VehicleCamera& camera = *BuildDrivingCameras().main->Get<VehicleCamera>();
-    camera.Owner().SwitchOn(true);
+    camera.Owner().SetSwitchedOn(true);
     GetIn();
     const auto focus = [&] {
         trailer->CameraRecovery();

@@ -16,7 +16,7 @@ protected:
         auto& controller = New<AdsMapContoller>();
         controller.promptButtonImage = New<Image>();
         controller.promptButton = controller.promptButtonImage->Owner();
-        controller.promptButton->SwitchOn(false);
+        controller.promptButton->SetSwitchedOn(false);
         controller.promptButton2 = NewObject("offer");
         return controller;
     }
@@ -112,7 +112,7 @@ protected:
     LocalAdvertising() {
         for (AdvertBoard::Screen* screen : {&board.banner, &board.interstitial, &board.video}) {
             Object& root = NewObject("screen");
-            root.SwitchOn(false);
+            root.SetSwitchedOn(false);
             Object& tip = NewObject("tip", &root);
             tip.Add<Label>();
             *screen = {root, tip.Add<LabelTerm>()};

@@ -238,7 +238,7 @@ TEST_F(Managers, LoaderShowsTrueProgressAndOutlivesItsSceneUntilItsAdvert) {
     loader->canvas = NewObject("screen", &loader->Owner());
     loader->slider_procces = loader->canvas->Add<Slider>();
     loader->proc_zagruzki = loader->canvas->Add<Label>();
-    loader->canvas->SwitchOn(false);
+    loader->canvas->SetSwitchedOn(false);
 
     const LogCapture log;
     loader->LoadLevel("Nowhere", false);

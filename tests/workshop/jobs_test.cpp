@@ -18,7 +18,7 @@ protected:
         for (int rarity = 0;
              auto* item : {&giver.itemBase, &giver.itemMidlle, &giver.itemFantasy, &giver.itemVeryFantasy}) {
             *item = NewObject("item");
-            (*item)->SwitchOn(false);
+            (*item)->SetSwitchedOn(false);
             (*item)->Add<ItemWork>().minPaid = rarity++;
         }
         player.tag = "Player";

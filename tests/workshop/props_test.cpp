@@ -40,8 +40,8 @@ TEST_F(Props, VanRevealsItsLastPartFirstAndGoesOnAfterBeingHidden) {
     RunSeconds(0.3f);
     EXPECT_TRUE(van.part[2]->IsActive());
     EXPECT_FALSE(van.part[1]->IsActive());
-    van.Owner().SwitchOn(false);
-    van.Owner().SwitchOn(true);
+    van.Owner().SetSwitchedOn(false);
+    van.Owner().SetSwitchedOn(true);
     RunSeconds(0.45f);
     EXPECT_TRUE(van.part[0]->IsActive());
 }

@@ -13,7 +13,7 @@ class Shop : public WorkshopTest {
 protected:
     Shop() {
         Object& templates = NewObject("templates");
-        templates.SwitchOn(false);
+        templates.SetSwitchedOn(false);
         shop.foodItems = {NewObject("bread", &templates).Add<FoodItem>()};
         shop.foodItems[0]->price = 15;
         shop.tuningSlotsPrefab = NewObject("slot", &templates);

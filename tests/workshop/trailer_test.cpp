@@ -15,7 +15,7 @@ protected:
         trailer.joint = root.Add<Joint>();
         trailer.legs = NewObject("legs", &root);
         trailer.cargoBlock = NewObject("cargo block", &root);
-        trailer.cargoBlock->SwitchOn(false);
+        trailer.cargoBlock->SetSwitchedOn(false);
         lamp = NewObject("lamp", &root).Add<VehicleLamp>();
         RunFrames();
     }

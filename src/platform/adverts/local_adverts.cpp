@@ -19,7 +19,7 @@ void AdvertBoard::Show(AdvertKind kind) {
                                                               : video;
     if (screen.root->IsActive()) return;
     if (kind != AdvertKind::Banner || screen.tip->Term().empty()) ShowNextTip(screen);
-    screen.root->SwitchOn(true);
+    screen.root->SetSwitchedOn(true);
     if (kind != AdvertKind::RewardedVideo) return;
 
     videoTime_ = 0;
@@ -52,7 +52,7 @@ void AdvertBoard::ShowVideoTime() {
 }
 
 void AdvertBoard::EndVideo(bool finished) {
-    video.root->SwitchOn(false);
+    video.root->SetSwitchedOn(false);
     auto* listener = Listener();
     if (!listener) return;
     if (finished) listener->onRewardedVideoFinished(1, "tip");
@@ -78,5 +78,5 @@ void LocalAdverts::Show(AdvertKind kind) {
 }
 
 void LocalAdverts::HideBanner() {
-    if (board_) board_->banner.root->SwitchOn(false);
+    if (board_) board_->banner.root->SetSwitchedOn(false);
 }

@@ -27,7 +27,7 @@ public:
 
     bool CoversTheGame() const;
     void Show(AdvertKind kind);
-    void CloseInterstitial() { interstitial.root->SwitchOn(false); }
+    void CloseInterstitial() { interstitial.root->SetSwitchedOn(false); }
     /// Before its end, so that nothing is granted.
     void CloseVideo() { EndVideo(false); }
     /// Turns to the next tip.

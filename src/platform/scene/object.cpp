@@ -122,7 +122,7 @@ Object& Object::Clone(Object* parent, Vec3 position, Quat rotation) {
     return *copy;
 }
 
-void Object::SwitchOn(bool active) {
+void Object::SetSwitchedOn(bool active) {
     if (active == switchedOn_) return;
     switchedOn_ = active;
     RefreshActivity();

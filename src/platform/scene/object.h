@@ -110,8 +110,8 @@ public:
 
     // Activation
 
-    void SwitchOn(bool active);
-    /// What SwitchOn was last given.
+    void SetSwitchedOn(bool active);
+    /// What SetSwitchedOn was last given.
     bool IsSwitchedOn() const { return switchedOn_; }
     /// Switched on, and so are all its ancestors.
     bool IsActive() const { return active_; }

@@ -4,7 +4,7 @@ void Button::Select() {
     if (!Owner().Parent()) return;
     for (const Object* sibling : Owner().Parent()->Children()) {
         Button* button = sibling->Get<Button>();
-        if (button && button->selectedMark) button->selectedMark->SwitchOn(button == this);
+        if (button && button->selectedMark) button->selectedMark->SetSwitchedOn(button == this);
     }
 }
 

@@ -16,7 +16,7 @@ void ScrollList::ScrollBy(float distance) {
     float& scrolled = content->place.position.y;
     scrolled = std::clamp(scrolled + distance, 0.f, whole - view);
     if (!thumb) return;
-    thumb->Owner().SwitchOn(whole > view);
+    thumb->Owner().SetSwitchedOn(whole > view);
     thumb->place.to.y = 1 - scrolled / whole;
     thumb->place.from.y = 1 - (scrolled + view) / whole;
 }

@@ -12,7 +12,7 @@ void Toggle::SetOn(bool on) {
 
 void Toggle::Switch(bool on) {
     on_ = on;
-    if (mark) mark->SwitchOn(on);
+    if (mark) mark->SetSwitchedOn(on);
     if (onChange) onChange(on);
 }
 

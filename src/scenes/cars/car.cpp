@@ -64,7 +64,7 @@ void AddToCatalogue(DataVersionDetail& catalogue, const PartModel& model, const 
 void AddLooseParts(const PartCopies& copies, Car& car) {
     car.catalogue = NewObject("Catalogue").Add<DataVersionDetail>();
     Object& templates = NewObject("Templates", &car.catalogue->Owner());
-    templates.SwitchOn(false);
+    templates.SetSwitchedOn(false);
     for (const PartModel& model : copies.Models()) {
         if (model.version > 0) {
             AddToCatalogue(*car.catalogue, model, copies.Loose(model, templates));

@@ -76,7 +76,7 @@ DetailData& PartCopies::Mounted(const PartModel& model, Object& car) const {
     const PartRow& row = *model.row;
     DetailData& part = Plain(model, car, model.origin);
     Object& object = part.Owner();
-    object.SwitchOn(false);
+    object.SetSwitchedOn(false);
     object.layer = LayerNamed(Constance::Layers::INSTALDETAILLAYER);
     if (row.id == PartId::LeftSeat) object.tag = "Seat";
     part.difficult = row.after.size() > 1 && !row.anyOneWillDo;
@@ -135,7 +135,7 @@ void PartCopies::AddBolts(const PartModel& model, DetailData& part) const {
     const Vec3 axis = model.row->bolts.axis;
     for (const Vec3 seat : model.boltSeats) {
         Object& holder = NewObject("Bolt", &object);
-        holder.SwitchOn(false);
+        holder.SetSwitchedOn(false);
         holder.layer = LayerNamed(Constance::Layers::BOLTLAYER);
         holder.SetLocalPose(seat + axis * kBoltTravel, Facing(axis) * AroundAxis(kRight, 90));
         holder.SetLocalScale(Vec3(model.boltScale));
@@ -167,7 +167,7 @@ void PartCopies::AddOwnCopies(const PartModel& base, Object& object, bool bolted
     for (const PartModel& model : models_) {
         if (model.row->host != base.row->id) continue;
         DetailData& own = Plain(model, object, model.origin - base.origin);
-        own.Owner().SwitchOn(false);
+        own.Owner().SetSwitchedOn(false);
         own.Owner().tag = Constance::Tags::DETAILTAG;
         if (bolted) AddBolts(model, own);
         if (table_.Hosts(model.row->id)) AddOwnCopies(model, own.Owner(), false);

@@ -41,7 +41,7 @@ Vec3 InBoot(const Bodywork::Dimensions& size, float x) {
 
 void AddJackPlaces(CarSystem& car, const Bodywork::Dimensions& size, const MeshPtr& jack) {
     car.ghostJacks = NewObject("Jack places", &car.Owner());
-    car.ghostJacks->SwitchOn(false);
+    car.ghostJacks->SetSwitchedOn(false);
     int count = 0;
     const auto add = [&](const std::string& name, std::string_view tag, Vec3 position, float yaw) {
         NewPlace(*car.ghostJacks, name, tag, jack, position, {0, yaw, 0}).Add<JackPosition>().ID = count++;
@@ -73,13 +73,13 @@ void AddFuelPlaces(CarSystem& car, const Bodywork::Dimensions& size, const CarSu
     transport.car = root.Get<Vehicle>();
     transport.placeType = CanisterPlace::PlaceType::Transport;
     for (Object* place : {car.pistolPlace, car.canistersRefuelPlace, car.canisterTransportPlace})
-        place->SwitchOn(false);
+        place->SetSwitchedOn(false);
 }
 
 void AddHitch(CarSystem& car, Vec3 ball) {
     car.trailerPoint = NewObject("Hitch", &car.Owner(), ball);
     Object& trigger = NewObject("Hitch trigger", &car.Owner(), ball);
-    trigger.SwitchOn(false);
+    trigger.SetSwitchedOn(false);
     trigger.Add<ColliderSphere>(kHitchReach).SetTrigger(true);
     trigger.Add<MeshView>(Shapes::Sphere(0.12f).ToMesh(), Materials::Ghost());
     car.joinTrailerTrigger = trigger.Add<TrailerTrigger>();

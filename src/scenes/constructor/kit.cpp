@@ -101,7 +101,7 @@ Camera& AddPreviewCamera(CarConstructorCore& core) {
     camera.background = Background::Colour;
     camera.backgroundColour = Colour::Hex(0x566070);
     camera.main = false;
-    object.SwitchOn(false);
+    object.SetSwitchedOn(false);
     return camera;
 }
 

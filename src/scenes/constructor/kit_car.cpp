@@ -49,7 +49,7 @@ Object& AddLamp(KitAssembly& car, std::string name, const Bounds& lens, float fr
         Shapes::BevelledBox({width * (to - from), lens.Size().y * 0.7f, 0.01f}, 0.003f).With(light.Glowing(1));
     Object& lamp = NewModel(std::move(name), panel, &car.root,
                             {flank + inward * width * (from + to) / 2, lens.Centre().y, lens.min.z - 0.006f});
-    lamp.SwitchOn(false);
+    lamp.SetSwitchedOn(false);
     return lamp;
 }
 

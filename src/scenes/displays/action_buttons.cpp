@@ -67,6 +67,6 @@ ActionWidget ActionButtons::Line(Object& list, const ActionLook& look, bool prom
                              {prominent ? 20.f : 17.f, kText, true, Align::Left});
     caption.shadowed = !prominent;
     Image& icon = Picture(line, Pinned(Anchor::kRight, {-10, 0}, {26, 26}), look.icon, kAccent);
-    icon.Owner().SwitchOn(prominent);
+    icon.Owner().SetSwitchedOn(prominent);
     return {line.Add<WidgetGroup>(), icon, *caption.Owner().Get<LabelTerm>(), &key};
 }

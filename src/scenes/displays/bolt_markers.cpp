@@ -21,7 +21,7 @@ TexturePtr MarkerPicture() {
 BoltMarkers BuildBoltMarkers() {
     Object& container = NewObject("Bolt markers");
     Object& templates = NewWidget("Templates", container);
-    templates.SwitchOn(false);
+    templates.SetSwitchedOn(false);
 
     Object& marker = NewWidget("Bolt marker", templates, Anchoring{});
     auto& following = marker.Add<FollowingUIToObject>();

@@ -72,7 +72,7 @@ void BuildDisplays(const DisplaySubjects& subjects) {
                      NewCanvas("Windows", kWindowOrder).Owner(),
                      managers.Add<AdsMapContoller>(),
                      managers.Add<MenuUIGame>()};
-    work.driving.SwitchOn(false);
+    work.driving.SetSwitchedOn(false);
     work.player.radar->playerCanvas = work.walking;
     work.player.radar->carCanvas = work.driving;
 

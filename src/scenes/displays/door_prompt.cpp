@@ -10,6 +10,6 @@ void BuildDoorPrompt(DisplayWork& work) {
     Button& button = TextButton(
         work.common, place, "Open the garage door", [door] { door->OpenDoor(); }, Tone::Primary, Icon::Garage);
     if (!work.touch) GiveKey(button, Key::O);
-    button.Owner().SwitchOn(false);
+    button.Owner().SetSwitchedOn(false);
     door->MessageUI = button.Owner();
 }

@@ -22,7 +22,7 @@ Object& BuildEndScreen(DisplayWork& work, Object& display, const Ending& ending)
     Canvas& canvas = NewCanvas(ending.title, kWindowOrder + 1, &display);
     canvas.modal = true;
     Object& screen = canvas.Owner();
-    screen.SwitchOn(false);
+    screen.SetSwitchedOn(false);
 
     const auto at = [](float height, Vec2 size) { return CentredOn(Anchor::kCentre, {0, height}, size); };
     Patch(screen, Filling(-1), Blend(Colour{0, 0, 0}, ending.colour, 0.13f).WithOpacity(0.9f), 0);

@@ -9,7 +9,7 @@ void BuildJobPanel(DisplayWork& work) {
     Object& panel = Panel(work.common, Pinned(Anchor::kTop, {0, -48}, {560, 226}), kWindow.WithOpacity(0.95f), 18);
     panel.name = "Job panel";
     panel.Get<Image>()->blocksPointer = true;
-    panel.SwitchOn(false);
+    panel.SetSwitchedOn(false);
     jobs->PanelStartWork = panel;
 
     Picture(panel, Pinned(Anchor::kTopLeft, {20, -16}, {36, 36}), Icon::Truck, kAccent);

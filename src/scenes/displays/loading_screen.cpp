@@ -10,7 +10,7 @@ void BuildLevelLoader() {
     Canvas& canvas = NewCanvas("Loading screen", kLoadingOrder, &loader.Owner());
     canvas.modal = true;
     Object& screen = canvas.Owner();
-    screen.SwitchOn(false);
+    screen.SetSwitchedOn(false);
 
     Patch(screen, Filling(-1), kWindow, 0);
     Object& badge = Patch(screen, CentredOn(Anchor::kCentre, {0, 110}, {168, 168}), kAccent).Owner();

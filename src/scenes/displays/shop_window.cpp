@@ -105,7 +105,7 @@ void StockFood(ShopWork& shop, Object& shelf) {
 
 Object& NewSlotTemplate(Object& parent, const Ref<ShopWork>& shop) {
     Object& holder = NewWidget("Templates", parent);
-    holder.SwitchOn(false);
+    holder.SetSwitchedOn(false);
     const Card card = NewCard(holder, "Tuning slot");
     const Ref<TuningBuySlot> slot = card.object.Add<TuningBuySlot>();
     slot->icon = card.picture;
@@ -136,7 +136,7 @@ void BuildShopWindow(DisplayWork& work) {
     const Ref<ShopWork> shop = work.shop;
     const Window window = work.AddWindow(work.windows, "Shop", {1090, 640});
     window.root.name = "Shop window";
-    window.root.SwitchOn(true);
+    window.root.SetSwitchedOn(true);
     window.close.onClick = [shop] { shop->CloseShop(); };
     shop->shopMenu = window.root.Add<WidgetGroup>();
     shop->shopMenu->SetShown(false);

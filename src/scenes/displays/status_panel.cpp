@@ -57,7 +57,7 @@ void AddOffers(DisplayWork& work) {
     offers->promptButtonImage = Patch(countdown, Filling(), kAccent);
     Picture(Patch(countdown, Filling(6), kWindow).Owner(), Filling(size * 0.16f), Icon::Bulb, kAccent);
     AddCaptionBelow(countdown, "Hint");
-    countdown.SwitchOn(false);
+    countdown.SetSwitchedOn(false);
     offers->promptButton = countdown;
 }
 

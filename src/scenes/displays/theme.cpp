@@ -99,7 +99,7 @@ Refs<Toggle> ToggleRow(Object& parent, Anchoring place, const std::vector<std::s
         Caption(cell, Filling(12, 4, 12, 4), term, {20, kText});
         Object& mark = Patch(cell, Filling(4), kAccent, kButtonCorner - 3).Owner();
         Caption(mark, Filling(8, 0, 8, 0), term, {20, kDarkText, true});
-        mark.SwitchOn(false);
+        mark.SetSwitchedOn(false);
 
         Toggle& toggle = cell.Add<Toggle>();
         toggle.mark = mark;
@@ -137,15 +137,15 @@ Window NewWindow(Object& parent, const std::string& term, Vec2 size) {
     dimming.blocksPointer = true;
     Object& root = dimming.Owner();
     root.name = term;
-    root.SwitchOn(false);
+    root.SetSwitchedOn(false);
 
     Object& frame = Panel(root, Pinned(Anchor::kCentre, {0, -8}, size), kWindow, 20);
     frame.Get<Image>()->shape.shadow = kWindowShadow;
     Object& title = NewWidget("Title", frame, Across(0, kTitleHeight));
     Caption(title, Filling(kWindowMargin, 4, kTitleHeight, 0), term, {kTitleSize, kText, true, Align::Left});
 
-    Button& close =
-        CloseButton(title, Pinned(Anchor::kRight, {-4, -2}, {84, 84}), [root = Ref(root)] { root->SwitchOn(false); });
+    Button& close = CloseButton(title, Pinned(Anchor::kRight, {-4, -2}, {84, 84}),
+                                [root = Ref(root)] { root->SetSwitchedOn(false); });
     return {root, NewWidget("Body", frame, Filling(kWindowMargin, kTitleHeight, kWindowMargin, kWindowMargin)), close};
 }
 

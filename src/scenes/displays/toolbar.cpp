@@ -42,7 +42,7 @@ void BuildToolbar(DisplayWork& work, Object& help, Object& map) {
         return disc;
     };
     const auto addWindowButton = [&](std::string_view name, Icon icon, Key key, const Ref<Object>& window) {
-        add(name, icon, key).Add<Button>([window] { window->SwitchOn(!window->IsSwitchedOn()); }).key = key;
+        add(name, icon, key).Add<Button>([window] { window->SetSwitchedOn(!window->IsSwitchedOn()); }).key = key;
     };
 
     add("Menu", Icon::Home, Key::None).Add<Button>([menu = Ref(work.menu)] { menu->Menu(); });

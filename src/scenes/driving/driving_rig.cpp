@@ -52,7 +52,7 @@ void AddSounds(Object& root) {
 
 Object& NewHiddenObject(std::string name, Object* parent = nullptr) {
     Object& object = NewObject(std::move(name), parent);
-    object.SwitchOn(false);
+    object.SetSwitchedOn(false);
     return object;
 }
 

@@ -88,7 +88,7 @@ Object& AddCargoBlock(Object& root) {
     block.layer = kIgnoreRaysLayer;
     AddWalls(block, kBed.max.y, kCageTop);
     block.Add<ColliderBox>(Bounds{{kBed.min.x, kCageTop, kBed.min.z}, {kBed.max.x, kCageTop + 0.1f, kBed.max.z}});
-    block.SwitchOn(false);
+    block.SetSwitchedOn(false);
     return block;
 }
 

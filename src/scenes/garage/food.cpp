@@ -69,7 +69,7 @@ Refs<FoodItem> BuildFoodOnSale() {
     Refs<FoodItem> templates;
     for (const Dish& dish : kDishes) {
         Object& object = NewTakeable(dish.name, Constance::Tags::FOODTAG, dish.model(), {}, 0.4f);
-        object.SwitchOn(false);
+        object.SetSwitchedOn(false);
         FoodItem& item = object.Add<FoodItem>();
         item.price = dish.price;
         item.foodValue = dish.food;
@@ -86,6 +86,6 @@ void SetOutFood(const Refs<FoodItem>& templates, const Spot& spot) {
         const bool drink = item->thirstValue > item->foodValue;
         const Vec3 place = drink ? Vec3(drinkAt, 0, -0.18f) : Vec3(foodAt, 0, 0.16f);
         (drink ? drinkAt : foodAt) += kSpacing;
-        item->Owner().Clone(nullptr, spot.Point(place), AroundAxis(kUp, spot.yaw)).SwitchOn(true);
+        item->Owner().Clone(nullptr, spot.Point(place), AroundAxis(kUp, spot.yaw)).SetSwitchedOn(true);
     }
 }

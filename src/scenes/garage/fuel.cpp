@@ -47,7 +47,7 @@ private:
 /// A hidden ghost of the pistol, with room around it to aim at.
 PistolPlace& BuildPistolPlace(const std::string& name, Object& parent, Vec3 position, Vec3 angles) {
     Object& place = NewObject(name, &parent, position, angles);
-    place.SwitchOn(false);
+    place.SetSwitchedOn(false);
     place.tag = REFUELPISTOLPLACETAG;
     place.Add<ColliderSphere>(0.22f, Vec3(0, 0, -0.12f)).SetTrigger(true);
     DetectObject& marker = place.Add<DetectObject>();

@@ -16,7 +16,7 @@ LabelTerm& TipLabel(Object& parent, Anchoring place, TextStyle style) {
 
 AdvertBoard::Screen BuildBanner(Object& board) {
     Object& root = NewCanvas("Banner", kBannerOrder, &board).Owner();
-    root.SwitchOn(false);
+    root.SetSwitchedOn(false);
     Object& strip = Panel(root, Pinned(Anchor::kTop, {0, -6}, {500, 32}), kGlass, kRound);
     Picture(strip, Pinned(Anchor::kLeft, {10, 0}, {20, 20}), Icon::Bulb, kAccent);
     return {root, TipLabel(strip, Filling(34, 2, 14, 2), {16, kText})};
@@ -31,9 +31,9 @@ struct Card {
 Card BuildCard(Object& board, const std::string& title, Icon icon, Handler close) {
     Canvas& canvas = NewCanvas(title + " cover", kCoverOrder, &board);
     canvas.modal = true;
-    canvas.Owner().SwitchOn(false);
+    canvas.Owner().SetSwitchedOn(false);
     const Window window = NewWindow(canvas.Owner(), title, {760, 470});
-    window.root.SwitchOn(true);
+    window.root.SetSwitchedOn(true);
     window.close.onClick = std::move(close);
 
     Image& disc = Patch(window.body, Pinned(Anchor::kTop, {0, -8}, {112, 112}), kAccent);

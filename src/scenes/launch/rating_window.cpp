@@ -9,11 +9,11 @@ void BuildRatingPopup() {
     const Ref<RatingPopup> popup = root.Add<RatingPopup>();
     Canvas& canvas = NewCanvas("Rating cover", kLoadingOrder + 10, &root);
     canvas.modal = true;
-    canvas.Owner().SwitchOn(false);
+    canvas.Owner().SetSwitchedOn(false);
     popup->window = canvas.Owner();
 
     const Window window = NewWindow(canvas.Owner(), "How do you like the game?", {640, 380});
-    window.root.SwitchOn(true);
+    window.root.SetSwitchedOn(true);
     window.close.onClick = [popup] { popup->Close(); };
 
     for (int stars = 1; stars <= 5; ++stars) {

@@ -47,7 +47,7 @@ Object& BuildCarCard(GarageMenu& menu, Object& column, int index, const std::str
         if (on) menu->SwitchCar(index);
     };
     Object& card = NewWidget(menu.cars[index].name + " card", column);
-    card.SwitchOn(index == 0);
+    card.SetSwitchedOn(index == 0);
     // A purchase chooses a car too.
     card.Add<ShowWatcher>([toggle](bool shown) {
         if (shown) toggle->SetOn(true);
@@ -70,7 +70,7 @@ void BuildPlayButtons(GarageMenu& garageMenu, Object& column, Object& vanCard) {
 
     // No rule checks ownership, so the way to buy stands in place of the ways to play.
     Object& purchase = NewWidget("Purchase", vanCard);
-    purchase.Add<ShowWatcher>([play](bool shown) { play->SwitchOn(!shown); });
+    purchase.Add<ShowWatcher>([play](bool shown) { play->SetSwitchedOn(!shown); });
     const Handler buy = [menu] { menu->OpenWindowForPurchaseCar(1); };
     TextButton(purchase, first, "Buy the van", buy, Tone::Primary, Icon::Cart);
     BuildOfferCountdown(purchase, Across(kTop + kRowPitch + 10, 52, kInset));
@@ -87,7 +87,7 @@ void BuildColourChoice(GarageMenu& menu, Object& canvas) {
         auto& toggle = swatch.Add<Toggle>();
         toggle.group = group;
         toggle.mark = Patch(swatch, Filling(), kText).Owner();
-        toggle.mark->SwitchOn(false);
+        toggle.mark->SetSwitchedOn(false);
         Patch(swatch, Filling(4), kWindow);
         Patch(swatch, Filling(8), kCarColours[index]);
         toggle.onChange = [menu = Ref(menu), index](bool on) {
@@ -118,9 +118,9 @@ void BuildMenuScreen(GarageMenu& menu) {
 
     BuildMenuWindows(menu, windows);
     vanCard.Add<ShowWatcher>([news = menu.newCarPanel](bool shown) {
-        if (shown) news->SwitchOn(false);
+        if (shown) news->SetSwitchedOn(false);
     });
-    const Handler openSettings = [settings = Ref(BuildSettingsWindow(windows))] { settings->SwitchOn(true); };
+    const Handler openSettings = [settings = Ref(BuildSettingsWindow(windows))] { settings->SetSwitchedOn(true); };
     const Handler quit = [] { World::Current().RequestQuit(); };
     TextButton(column, Across(492, kRowHeight, kInset), "Settings", openSettings, Tone::Plain, Icon::Gear);
     TextButton(column, Across(492 + kRowPitch, kRowHeight, kInset), "Quit", quit, Tone::Plain, Icon::Power);

@@ -12,7 +12,7 @@ constexpr Vec2 kButtonSize{280, 72};
 constexpr TextStyle kProse{.size = 24, .colour = kText, .wrap = true};
 
 void AddChoices(const Window& window, const std::string& action, Handler act, Tone tone) {
-    const Handler cancel = [root = Ref(window.root)] { root->SwitchOn(false); };
+    const Handler cancel = [root = Ref(window.root)] { root->SetSwitchedOn(false); };
     TextButton(window.body, Pinned(Anchor::kBottomLeft, {0, 0}, kButtonSize), "Cancel", cancel);
     TextButton(window.body, Pinned(Anchor::kBottomRight, {0, 0}, kButtonSize), action, std::move(act), tone);
 }
@@ -41,7 +41,7 @@ void BuildPurchaseWindow(GarageMenu& menu, Object& canvas) {
     purchase->balance = AddAmount(window.body, 70, "Your balance", kText);
     purchase->errorPanel = Panel(window.body, Across(146, 52), kDanger);
     Caption(*purchase->errorPanel, Filling(8), "Not enough money", {kBodySize, kText, true});
-    purchase->errorPanel->SwitchOn(false);
+    purchase->errorPanel->SetSwitchedOn(false);
     AddChoices(
         window, "Buy", [purchase] { purchase->PurchaseCarForMoney(); }, Tone::Primary);
     menu.windowPurchaseCar = window.root;
@@ -52,13 +52,13 @@ void BuildPurchaseWindow(GarageMenu& menu, Object& canvas) {
 void BuildNewCarPanel(GarageMenu& menu, Object& canvas) {
     const Ref<Object> panel = Panel(canvas, Pinned(Anchor::kTopRight, {-24, -92}, {400, 96}), kWindow);
     panel->name = "New car";
-    panel->SwitchOn(false);
+    panel->SetSwitchedOn(false);
     panel->Add<Button>([van = menu.carToggles[1]] { van->SetOn(true); });
     Picture(*panel, Pinned(Anchor::kLeft, {18, 0}, {52, 52}), Icon::Truck, kAccent);
     Caption(*panel, Filling(86, 16, 84, 48), "New: the Vandrel", {24, kText, true, Align::Left});
     Caption(*panel, Filling(86, 50, 84, 18), "Take a look at the van", {kSmallSize, kMutedText, false, Align::Left});
     IconButton(*panel, Pinned(Anchor::kRight, {-12, 0}, {64, 64}), "Dismiss", Icon::Close,
-               [panel] { panel->SwitchOn(false); });
+               [panel] { panel->SetSwitchedOn(false); });
     menu.newCarPanel = panel;
 }
 

@@ -137,7 +137,7 @@ Refs<Object> DropStack(const Shape& shape, bool shown) {
     Refs<Object> stack;
     for (int i = 0; i < 3; ++i) {
         Object& prop = NewObject("Prop", nullptr, {3.0f + 0.03f * i, pitch * (i + 1), 3.1f}, {0, 14.f * i, 0});
-        prop.SwitchOn(shown);
+        prop.SetSwitchedOn(shown);
         Show(prop, mesh);
         prop.Add<ColliderBox>(mesh->bounds);
         prop.Add<RigidBody>().mass = 8;
@@ -160,7 +160,7 @@ void BuildShowroom(GarageMenu& menu) {
     menu.cars[0].objectsForDrop = DropStack(Tyre(), true);
 
     const DisplayCar van = BuildDisplayCar(CarDesign::Vandrel, &table);
-    van.root->SwitchOn(false);
+    van.root->SetSwitchedOn(false);
     van.root->Add<DetailsVanPorydok>().part = van.parts;
     menu.cars[1].objectsForSpawn.push_back(van.root);
     const Shape parcel =

@@ -42,7 +42,7 @@ Shape Strongbox() {
 /// A hidden template. Cargo is held tipped onto its back.
 Object& NewCargo(const std::string& name, const Shape& shape, int minPaid, int maxPaid) {
     Object& cargo = NewTakeable(name, Constance::Tags::CARGOTAG, shape.Centred(), {}, 12);
-    cargo.SwitchOn(false);
+    cargo.SetSwitchedOn(false);
     SetHoldPose(cargo, {0.5f, -0.42f, 1}, kZero);
     cargo.Add<Cargo>();
     ItemWork& item = cargo.Add<ItemWork>();

@@ -40,7 +40,7 @@ LineView& AddGuideLine(Object& body) {
     auto& line = NewObject("Guide line", &body).Add<LineView>();
     line.colour = kAimedColour;
     line.width = 0.006f;
-    line.Owner().SwitchOn(false);
+    line.Owner().SetSwitchedOn(false);
     return line;
 }
 
