@@ -47,10 +47,32 @@ protected:
         return nearest;
     }
 
-    /// Runs a frame, and fails if the eye is then inside the car.
+    /// How far the player stands clear of the body's flank, by the doors where it runs straight: infinite at its ends,
+    /// and while the player is not as high as the body's middle, passing over or under it.
+    float ClearanceOfTheFlank() {
+        constexpr float kEnds = 0.6f;  // m of nose and tail that curve in
+        Object& car = CarSystem::Instance()->Owner();
+        Bounds body;
+        for (const MeshView* view : car.GetAllBelow<MeshView>()) {
+            const Bounds box = view->WorldBounds();
+            if (box.Size().x * box.Size().z > body.Size().x * body.Size().z) body = box;
+        }
+        const Vec3 ends[]{car.PointToLocal(body.min), car.PointToLocal(body.max)};
+        const Bounds local{glm::min(ends[0], ends[1]), glm::max(ends[0], ends[1])};
+        const Vec3 at = car.PointToLocal(OnFoot().Position());
+        const float halfHeight = OnFoot().Radar().Owner().Get<Walker>()->Height() / 2;
+        if (std::abs(at.y - local.Centre().y) > halfHeight) return INFINITY;
+        if (at.z < local.min.z + kEnds || at.z > local.max.z - kEnds) return INFINITY;
+        return std::abs(at.x) - local.max.x;
+    }
+
+    /// Runs a frame, and fails if the eye is then inside the car, or the player has gone into its side.
     void FrameWithTheEyeOutside(const std::string& walk) {
+        constexpr float kHair = 0.1f;
         Script().Frame();
         ASSERT_EQ(ModelAround(Eye()), "") << walk << ": the eye is at " << Describe(Eye());
+        ASSERT_GT(ClearanceOfTheFlank(), OnFoot().Radar().Owner().Get<Walker>()->Radius() - kHair)
+            << walk << ": the player is in the side of the body, at " << Describe(OnFoot().Position());
     }
 
     void WatchEye(float seconds, const std::string& walk) {
@@ -136,7 +158,7 @@ TEST_P(SolidCar, StopsThePlayerFromEverySideWithTheEyeOutside) {
 
 TEST_P(SolidCar, StopsThePlayerWhoCarriesAPart) {
     OnFoot().Take(AssemblyCarOrder::Instance()->interactDetail.front()->Owner());
-    ASSERT_NO_FATAL_FAILURE(WalkAtTheCar(kWorkingHeight, false));
+    for (const float lift : {kWorkingHeight, kDown}) ASSERT_NO_FATAL_FAILURE(WalkAtTheCar(lift, false));
 }
 
 TEST_P(SolidCar, StopsThePlayerAtEveryPartOfTheFinishedCarWithItsDoorsOpen) {
