@@ -47,13 +47,56 @@ protected:
         return nearest;
     }
 
-    /// Runs frames, and fails at the first in which the eye is inside the car.
+    /// How far the player stands clear of the body's flank, by the doors where it runs straight: infinite at its ends,
+    /// and while the player is not as high as the body's middle, passing over or under it.
+    float ClearanceOfTheFlank() {
+        constexpr float kEnds = 0.6f;  // m of nose and tail that curve in
+        Object& car = CarSystem::Instance()->Owner();
+        Bounds body;
+        for (const MeshView* view : car.GetAllBelow<MeshView>()) {
+            const Bounds box = view->WorldBounds();
+            if (box.Size().x * box.Size().z > body.Size().x * body.Size().z) body = box;
+        }
+        const Vec3 ends[]{car.PointToLocal(body.min), car.PointToLocal(body.max)};
+        const Bounds local{glm::min(ends[0], ends[1]), glm::max(ends[0], ends[1])};
+        const Vec3 at = car.PointToLocal(OnFoot().Position());
+        const float halfHeight = OnFoot().Radar().Owner().Get<Walker>()->Height() / 2;
+        if (std::abs(at.y - local.Centre().y) > halfHeight) return INFINITY;
+        if (at.z < local.min.z + kEnds || at.z > local.max.z - kEnds) return INFINITY;
+        return std::abs(at.x) - local.max.x;
+    }
+
+    /// Runs a frame, and fails if the eye is then inside the car, or the player has gone into its side.
+    void FrameWithTheEyeOutside(const std::string& walk) {
+        constexpr float kHair = 0.1f;
+        Script().Frame();
+        ASSERT_EQ(ModelAround(Eye()), "") << walk << ": the eye is at " << Describe(Eye());
+        ASSERT_GT(ClearanceOfTheFlank(), OnFoot().Radar().Owner().Get<Walker>()->Radius() - kHair)
+            << walk << ": the player is in the side of the body, at " << Describe(OnFoot().Position());
+    }
+
     void WatchEye(float seconds, const std::string& walk) {
         for (float time = 0; time < seconds; time += InputScript::kFrameTime) {
-            Script().Frame();
-            const std::string model = ModelAround(Eye());
-            ASSERT_EQ(model, "") << walk << ": the eye is at " << Describe(Eye());
+            ASSERT_NO_FATAL_FAILURE(FrameWithTheEyeOutside(walk));
         }
+    }
+
+    /// Holds forward until the player is stopped or has passed `aim`, on the car's centre line, watching the eye, and
+    /// fails unless the walk came right up to the car. Tells how long it lasted.
+    void WalkOnUntilStopped(Vec3 aim, Vec3 heading, const std::string& walk, float& time) {
+        constexpr float kLongest = 4, kStill = 0.3f, kGain = 0.02f;  // s, s, m: long enough to cross the whole car
+        const auto progress = [&] { return glm::dot(OnFoot().Position() - aim, heading); };
+        float mark = progress(), closest = LevelDistanceToCar(OnFoot().Position()), still = 0;
+        time = 0;
+        Script().Move({0, 1});
+        for (; still < kStill && progress() < 0; time += InputScript::kFrameTime, still += InputScript::kFrameTime) {
+            ASSERT_LT(time, kLongest) << walk << ": the walk neither stopped nor crossed the car";
+            ASSERT_NO_FATAL_FAILURE(FrameWithTheEyeOutside(walk));
+            closest = std::min(closest, LevelDistanceToCar(OnFoot().Position()));
+            if (progress() > mark + kGain) std::tie(mark, still) = std::pair(progress(), 0.f);
+        }
+        Script().LetGo();
+        ASSERT_LT(closest, 0.5f) << walk << ": the car is not reached";
     }
 
     /// A few steps out from `aim`, further where an open door or the jack stands in the way.
@@ -71,7 +114,7 @@ protected:
     bool IsUpright() { return OnFoot().Radar().Owner().Get<Walker>()->Height() > 1.7f; }
 
     /// From a few steps away, heads for a line beside the lift's posts that crosses the car, and walks on as far as
-    /// the middle of the car. Crouched, the player then tries to stand up; and at last backs away.
+    /// the middle of the car. Crouched, the player then tries to stand up; and at last backs away as far.
     void WalkAtTheCar(float lift, bool crouched) {
         player_->mechanic.SetLift(lift);
         const Object& car = CarSystem::Instance()->Owner();
@@ -89,18 +132,16 @@ protected:
                 Script().Wait(1);
             }
 
-            Script().Move({0, 1});
-            ASSERT_NO_FATAL_FAILURE(WatchEye(3.4f / 6, walk));
-            Script().LetGo();
+            float walked = 0;
+            ASSERT_NO_FATAL_FAILURE(WalkOnUntilStopped(aim, -away, walk, walked));
             Album::Take(walk);
-            ASSERT_LT(LevelDistanceToCar(OnFoot().Position()), 0.5f) << walk << ": the car is not reached";
             if (crouched) {
                 Script().Press(Commands::kCrouch);
                 ASSERT_NO_FATAL_FAILURE(WatchEye(1.5f, walk + ", standing up"));
             }
 
             Script().Move({0, -1});
-            ASSERT_NO_FATAL_FAILURE(WatchEye(0.6f, walk + ", backing away"));
+            ASSERT_NO_FATAL_FAILURE(WatchEye(std::max(walked, 0.6f), walk + ", backing away"));
             Script().LetGo();
             ASSERT_TRUE(Script().WaitUntil([&] { return IsUpright(); }, 2)) << walk << ": there is no standing up";
         }
@@ -117,7 +158,7 @@ TEST_P(SolidCar, StopsThePlayerFromEverySideWithTheEyeOutside) {
 
 TEST_P(SolidCar, StopsThePlayerWhoCarriesAPart) {
     OnFoot().Take(AssemblyCarOrder::Instance()->interactDetail.front()->Owner());
-    ASSERT_NO_FATAL_FAILURE(WalkAtTheCar(kWorkingHeight, false));
+    for (const float lift : {kWorkingHeight, kDown}) ASSERT_NO_FATAL_FAILURE(WalkAtTheCar(lift, false));
 }
 
 TEST_P(SolidCar, StopsThePlayerAtEveryPartOfTheFinishedCarWithItsDoorsOpen) {
