@@ -1,6 +1,7 @@
 #include "scenes/playthrough/pedestrian.h"
 
 #include "assembly/detect_object.h"
+#include "platform/physics.h"
 #include "platform/rendering.h"
 #include "player/player_look.h"
 #include "scenes/player_rig/player_rig.h"
@@ -12,6 +13,22 @@ constexpr float kAimingRange = 3;  ///< m, as seen from above.
 /// How far off the aim may be without missing, in degrees: what a hand on a mouse or a thumb can manage.
 constexpr float kAimingSlack = 0.5f;
 constexpr float kSteepestLookUp = 74, kSteepestLookDown = 85;
+
+/// What stands within a step of the body toward `corner`, at the height of its knees, middle or head: for a message.
+std::string WhatStandsBetween(const Object& body, Vec3 corner) {
+    constexpr float kStep = 0.8f;  // m
+    const Vec3 way = (corner - body.Position()) * Vec3(1, 0, 1);
+    if (glm::length(way) < 1e-4f) return "nothing in front";
+    for (const float height : {0.f, -0.6f, 0.6f}) {
+        const Ray ray{body.Position() + kUp * height, glm::normalize(way)};
+        const auto hit = CastRay(ray, kStep);
+        if (!hit || !hit->object || hit->object.Get() == &body) continue;
+        const Object* above = hit->object->Parent();
+        return fmt::format("in front: \"{}\"{}", hit->object->name,
+                           above ? fmt::format(" of \"{}\"", above->name) : "");
+    }
+    return "nothing in front";
+}
 
 /// Finds a direction in which the game's own look ray meets an object.
 class Sighting {
@@ -127,7 +144,10 @@ void Pedestrian::WalkStraightTo(Vec3 corner, const std::function<bool()>& arrive
             nearest = LevelDistance(Position(), corner);
             idle = 0;
         }
-        Require(idle < kPatience, "something at {} blocks the way to {}", Describe(Position()), Describe(corner));
+        if (idle >= kPatience) {
+            Require(false, "at {} the way to {} is blocked ({})", Describe(Position()), Describe(corner),
+                    WhatStandsBetween(radar_->Owner(), corner));
+        }
         const Vec2 turn = TurnNeededFor((corner - Position()) * Vec3(1, 0, 1));
         Turn(turn);
         script_.Move({0, std::abs(turn.x) < kAhead ? 1 : 0});
