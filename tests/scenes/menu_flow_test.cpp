@@ -19,6 +19,11 @@
 #include "support/world_test.h"
 #include "workshop/details_van_porydok.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's runtime answers this; its header does not come with the compiler here.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT(bugprone-reserved-identifier)
+#endif
+
 namespace {
 
 constexpr int kVanPrice = 3000;
@@ -224,11 +229,17 @@ TEST_F(MenuFlow, LanguageChangesTheMenuAtOnceAndBack) {
     EXPECT_EQ(The<Preferences>().Int("Language", -1), 0);
 }
 
-std::size_t ResidentBytes() {
+/// What the process holds. Under the address sanitizer its resident memory also keeps freed blocks back, to catch a
+/// late use, and grows with how the threads happen to run; the live heap is what tells a leak there.
+std::size_t HeldBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
     std::ifstream statm("/proc/self/statm");
     std::size_t pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+#endif
 }
 
 std::size_t ObjectsInWorld() {
@@ -251,14 +262,14 @@ TEST_F(MenuFlow, FiftyTripsToTheGarageAndBackLeaveMemoryFlat) {
         BackToMenu();
         if (trip == kWarmUp) {
             objects = ObjectsInWorld();
-            resident = ResidentBytes();
+            resident = HeldBytes();
         }
         if (trip > kWarmUp) {
             ASSERT_EQ(ObjectsInWorld(), objects) << trip;
         }
     }
-    const double grownMiB = (static_cast<double>(ResidentBytes()) - static_cast<double>(resident)) / (1 << 20);
-    RecordProperty("ResidentGrowthMiB", std::to_string(grownMiB));
+    const double grownMiB = (static_cast<double>(HeldBytes()) - static_cast<double>(resident)) / (1 << 20);
+    RecordProperty("HeldGrowthMiB", std::to_string(grownMiB));
     EXPECT_LT(grownMiB, 16) << "after " << kTrips - kWarmUp << " trips";
 }
 
