@@ -56,7 +56,8 @@ TEST_F(SubAssembly, WaitingPartCanBeTakenOffAndMountedAgain) {
     DetailData& crank = OwnCopy(kCrank, kBlock);
     TurnBolts(crank, true, 2);
     Object* loose = car->SubAssembly(kBlock).TakeOffWaiting(crank);
-    EXPECT_EQ(loose, &car->Loose(kCrank)->Owner());
+    ASSERT_NE(loose, nullptr);
+    ASSERT_EQ(loose->Get<DetailData>(), car->Loose(kCrank)) << "the part taken off is not among the loose ones";
     EXPECT_FALSE(crank.Owner().IsActive());
     EXPECT_EQ(ShownMarkers(), 0);
 
