@@ -140,6 +140,9 @@ TEST(SaveFormat, IdsChosenToCollideCostNoMoreThanAnyOthers) {
     }
     // Each object is stored once and looked up three times, each at most a few dozen comparisons into a balanced tree.
     EXPECT_LT(graph.IdComparisons(), 10 * bytes.size());
+    // Finding an object takes at least one comparison, so a count below the lookups above misses where objects are
+    // really found, and the bound says nothing.
+    EXPECT_GE(graph.IdComparisons(), 2u * kObjects);
 }
 
 }  // namespace
