@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -81,3 +82,6 @@ private:
 enum class DiskStep { MakeFolder, Open, Write, Sync, Rename, SyncFolder };
 /// `fault` is asked before each step, and answers the error number to fail it with, or 0. An empty one ends that.
 void InjectDiskFault(std::function<int(DiskStep)> fault);
+/// Draws the letters of the new file's name from `chance` in place of the system's entropy, so that what is planted
+/// at that very name can be rehearsed. An empty one ends that.
+void InjectNameChance(std::function<std::uint32_t()> chance);

@@ -15,7 +15,10 @@ constexpr std::array kStepsBeforeTheSwitch{DiskStep::MakeFolder, DiskStep::Open,
 
 class Storage : public WorldTest {
 protected:
-    ~Storage() override { InjectDiskFault({}); }
+    ~Storage() override {
+        InjectDiskFault({});
+        InjectNameChance({});
+    }
 
     static void FailAt(DiskStep failing) {
         InjectDiskFault([failing](DiskStep step) { return step == failing ? ENOSPC : 0; });
@@ -131,6 +134,33 @@ TEST_F(Storage, NewFileIsMadeAfreshUnderANameOfItsOwnAndNeverThroughALink) {
     FailAt(DiskStep::Write);
     EXPECT_FALSE(ReplaceFile(file, "lost"));
     EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr(file.string() + ".new-")));
+}
+
+TEST_F(Storage, WhatIsPlantedAtTheNewFilesVeryNameIsNeitherFollowedNorReused) {
+    namespace fs = std::filesystem;
+    const fs::path target = dataFolder.Path() / "target";
+    ASSERT_TRUE(ReplaceFile(target, "precious"));
+    ASSERT_TRUE(ReplaceFile(file, "old"));
+    // Each try's name is one letter twelve times over: first 0s, then 1s, then 2s.
+    std::uint32_t drawn = 0;
+    InjectNameChance([&] { return drawn++ / 12; });
+    const auto named = [&](char letter) { return fs::path(file.string() + ".new-" + std::string(12, letter)); };
+    fs::create_symlink(target, named('0'));
+    fs::create_hard_link(target, named('1'));
+
+    EXPECT_TRUE(ReplaceFile(file, "the new one"));
+    EXPECT_EQ(ReadFile(file), "the new one");
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(drawn, 3 * 12u) << "the third name is the first that is free";
+    EXPECT_EQ(ReadFile(target), "precious");
+
+    // Every name it tries is taken: the write fails, and leaves the old file and what was planted as they were.
+    InjectNameChance([] { return 0u; });
+    EXPECT_FALSE(ReplaceFile(file, "lost"));
+    EXPECT_EQ(ReadFile(file), "the new one");
+    EXPECT_TRUE(fs::is_symlink(named('0')));
+    EXPECT_EQ(ReadFile(target), "precious");
+    EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr(named('0').string())));
 }
 
 TEST_F(Storage, OneProcessAtATimeHoldsADataFolder) {

@@ -24,6 +24,7 @@ constexpr std::uintmax_t kLargestFile = 1 << 20;  // A save of a full car takes 
 constexpr std::string_view kNewSuffix = ".new-";
 
 std::function<int(DiskStep)> injectedFault;
+std::function<std::uint32_t()> injectedNameChance;
 /// Damaged files that could not be moved out of the way.
 std::set<fs::path> untouchable;
 
@@ -61,7 +62,8 @@ public:
     bool CreateBeside(const fs::path& path, fs::path& name) {
         constexpr int kTries = 8;
         constexpr std::string_view kDigits = "0123456789abcdefghijklmnopqrstuvwxyz";
-        std::random_device chance;
+        std::random_device entropy;
+        const auto chance = [&] { return injectedNameChance ? injectedNameChance() : entropy(); };
         for (int attempt = 0; attempt < kTries; ++attempt) {
             name = path.string() + std::string(kNewSuffix);
             for (int i = 0; i < 12; ++i) name += kDigits[chance() % kDigits.size()];
@@ -193,6 +195,8 @@ void SetAsideDamaged(const fs::path& path, std::string_view why) {
 }
 
 void InjectDiskFault(std::function<int(DiskStep)> fault) { injectedFault = std::move(fault); }
+
+void InjectNameChance(std::function<std::uint32_t()> chance) { injectedNameChance = std::move(chance); }
 
 void FileTroubles::Report(FileTrouble trouble) {
     if (trouble.kind == FileTrouble::Kind::NotWritten) ++failedWrites_[trouble.file];
