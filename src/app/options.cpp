@@ -25,6 +25,35 @@ Int2 WindowSizeIn(std::string_view text) {
         fmt::format("--window: {} is not a size like 1280x720, each side {} to {}", text, kLeastSide, kGreatestSide));
 }
 
+/// What a value that begins with a dash is taken for; a negative number is left to the check of its range.
+bool LooksLikeAnOption(std::string_view value) {
+    return value.size() > 1 && value[0] == '-' && (value[1] < '0' || value[1] > '9');
+}
+
+/// Refuses a value that is empty, with which a data folder would quietly fall back to the user's and a picture be
+/// skipped, or another option: the parser gives an option its next word, whatever that is, so `--data-dir --verbose`
+/// would keep the saves in a folder named "--verbose". `what` names what was wanted.
+CLI::Validator PlainValue(std::string what, bool isPath = false) {
+    return {[what = std::move(what), isPath](const std::string& value) {
+                if (value.empty()) return std::string("the value is empty");
+                if (!LooksLikeAnOption(value)) return std::string();
+                std::string reason = fmt::format("{} is an option, not {}", value, what);
+                return isPath ? reason + fmt::format("; write ./{} for {} of that name", value, what) : reason;
+            },
+            ""};
+}
+
+/// `--data-dir=` with nothing after the sign would take the next word for its value.
+void RefuseEmptyAfterTheSign(const CLI::App& app, int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word.starts_with("--") && word.size() > 3 && word.ends_with('=') && word.find('=') == word.size() - 1) {
+            const std::string name(word.substr(0, word.size() - 1));
+            if (app.get_option_no_throw(name)) throw std::runtime_error(name + ": the value is empty");
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<Options> ReadOptions(int argc, const char* const* argv) {
@@ -32,25 +61,26 @@ std::optional<Options> ReadOptions(int argc, const char* const* argv) {
     std::optional<std::string> window;
     CLI::App app("Build a car from loose parts, paint it, fuel it and drive it.", "car-workshop");
     app.add_option("--scene", options.game.firstScene, "Go on to this scene instead of the menu")
+        ->check(PlainValue("a scene"))
         ->check(CLI::IsMember({"Menu", "Game", "Game_Vandrel", "Constructor"}));
     app.add_flag("--touch", options.game.touch, "Play with on-screen controls; the mouse acts as one finger");
-    app.add_option("--window", window, "Stay in a window of this size")->type_name("WxH");
-    const CLI::Option* dataFolder =
-        app.add_option("--data-dir", options.dataFolder, "Keep saves and settings here")->type_name("DIR");
+    app.add_option("--window", window, "Stay in a window of this size")->type_name("WxH")->check(PlainValue("a size"));
+    app.add_option("--data-dir", options.dataFolder, "Keep saves and settings here")
+        ->type_name("DIR")
+        ->check(PlainValue("a folder", true));
     app.add_option("--frames", options.frames, "Run this many frames of 1/60 s, print the median frame time and quit")
+        ->check(PlainValue("a number"))
         ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""));
-    const CLI::Option* screenshot =
-        app.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG")->type_name("FILE");
+    app.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG")
+        ->type_name("FILE")
+        ->check(PlainValue("a file", true));
     app.add_flag("--verbose", options.verbose, "Show the debug log");
+    RefuseEmptyAfterTheSign(app, argc, argv);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         fmt::print("{}", app.help());
         return std::nullopt;
-    }
-    // Left empty, the one would quietly fall back to the user's folder and the other take no picture.
-    for (const auto& [option, path] : {std::pair{dataFolder, &options.dataFolder}, {screenshot, &options.screenshot}}) {
-        if (option->count() > 0 && path->empty()) throw std::runtime_error(option->get_name() + ": the path is empty");
     }
     if (window) options.windowSize = WindowSizeIn(*window);
     return options;

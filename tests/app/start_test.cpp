@@ -43,19 +43,31 @@ TEST(Start, BadInputIsRefusedInOneLineAndFails) {
         {"an unknown scene", {"--scene", "Garage"}, "Garage"},
         {"a window too small", {"--window", "120x90"}, "120x90"},
         {"no display", {"--window", "640x480"}, "display", false},
-        {"an empty data folder", {"--data-dir", ""}, "--data-dir"},
-        {"an empty picture file", {"--screenshot", ""}, "--screenshot"},
+        {"an empty data folder", {"--data-dir", ""}, "--data-dir: the value is empty"},
+        {"an empty picture file", {"--screenshot", ""}, "--screenshot: the value is empty"},
+        // Written with the sign, an option would take the next word for its value.
+        {"an empty data folder after the sign", {"--data-dir=", "--verbose"}, "--data-dir: the value is empty"},
+        {"an empty picture file after the sign", {"--screenshot=", "--touch"}, "--screenshot: the value is empty"},
+        {"an empty frame count after the sign", {"--frames=", "5"}, "--frames: the value is empty"},
+        {"an empty scene", {"--scene", ""}, "--scene: the value is empty"},
+        {"a data folder that is the next option", {"--data-dir", "--verbose"}, "--verbose is an option"},
+        {"a picture file that is the next option", {"--screenshot", "--touch"}, "--touch is an option"},
+        {"a window size that is the next option", {"--window", "--touch"}, "--window: --touch is an option"},
+        {"a frame count that is the next option", {"--frames", "--verbose"}, "--frames: --verbose is an option"},
     };
     for (const BadStart& start : starts) {
         const TemporaryFolder folder;
         std::vector<std::string> arguments = start.arguments;
-        if (std::ranges::find(arguments, "--data-dir") == arguments.end()) {
+        if (std::ranges::none_of(arguments, [](const std::string& word) { return word.starts_with("--data-dir"); })) {
             arguments.insert(arguments.end(), {"--data-dir", folder.Path() / "data"});
         }
         Program program(start.withDisplay ? server.Name() : "", arguments, folder.Path());
         EXPECT_EQ(program.WaitForExit(60s), EXIT_FAILURE) << start.what;
         EXPECT_THAT(LinesOf(program.Output()), ElementsAre(AllOf(StartsWith("car-workshop: "), HasSubstr(start.named))))
             << start.what;
+        for (const char* swallowed : {"--verbose", "--touch"}) {
+            EXPECT_FALSE(std::filesystem::exists(folder.Path() / swallowed)) << start.what;
+        }
     }
 
     // A data folder where nothing can be kept: a file stands in its place.

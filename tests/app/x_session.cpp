@@ -32,7 +32,7 @@ constexpr auto kKeyHold = std::chrono::milliseconds(120);
 using Variables = std::vector<std::pair<std::string, std::string>>;
 
 /// Starts `arguments` in this environment with `changes` made (an empty value removes the variable), and with `fds`
-/// dup'ed in as (from, to) pairs.
+/// dup'ed in as (from, to) pairs; with `output`, its output goes there and it runs in that file's folder.
 pid_t Spawn(const std::vector<std::string>& arguments, const Variables& changes,
             const std::vector<std::pair<int, int>>& fds, const std::filesystem::path& output = {}) {
     std::vector<std::string> environment;
@@ -58,6 +58,7 @@ pid_t Spawn(const std::vector<std::string>& arguments, const Variables& changes,
     if (!output.empty()) {
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        posix_spawn_file_actions_addchdir_np(&actions, output.parent_path().c_str());
     }
     for (const auto& [from, to] : fds) posix_spawn_file_actions_adddup2(&actions, from, to);
     pid_t pid = 0;

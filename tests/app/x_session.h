@@ -55,7 +55,7 @@ private:
     void* connection_ = nullptr;
 };
 
-/// The program on `display` (none if empty), with its output going to a file in `folder`.
+/// The program on `display` (none if empty), run in `folder`, with its output going to a file there.
 class Program {
 public:
     Program(const std::string& display, const std::vector<std::string>& arguments, const std::filesystem::path& folder);
