@@ -93,9 +93,13 @@ int Run(Options options) {
 
     options.frames ? RunCountedFrames(world, *options.frames) : Play(world);
 
-    const bool succeeded = options.screenshot.empty() || SaveSnapshot(options.screenshot);
+    const std::error_code unwritten = options.screenshot.empty() ? std::error_code() : SaveSnapshot(options.screenshot);
     world.Quit();
-    return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (unwritten) {
+        throw std::runtime_error(
+            fmt::format("can't write the picture {}: {}", options.screenshot.string(), unwritten.message()));
+    }
+    return EXIT_SUCCESS;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/scene.h"
@@ -21,6 +22,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// new one. The new one is first written beside it under a name of its own, made afresh and never through a link. A
 /// failure is logged as an error and reported to FileTroubles.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Writes a file where it stands, as a picture that was asked for, which may be a device or a pipe that can't be
+/// replaced. Unlike ReplaceFile, a failure may leave part of it. Answers why it failed, or no error.
+std::error_code WriteFileInPlace(const std::filesystem::path& path, std::string_view bytes);
 
 /// A failure is logged as an error.
 bool DeleteFile(const std::filesystem::path& path);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include "platform/mesh.h"
 #include "platform/scene.h"
@@ -37,10 +38,12 @@ private:
     bool open_ = false, closeRequested_ = false;
 };
 
-/// A failure is logged as an error.
-bool SavePng(const Texture& picture, const std::filesystem::path& path);
+/// Writes a PNG at `path`, over whatever file is there. Answers why it could not be written, or no error.
+std::error_code SavePng(const Texture& picture, const std::filesystem::path& path);
 
-inline bool SaveSnapshot(const std::filesystem::path& path) { return SavePng(The<Window>().Snapshot(), path); }
+inline std::error_code SaveSnapshot(const std::filesystem::path& path) {
+    return SavePng(The<Window>().Snapshot(), path);
+}
 
 /// The folder in which the system keeps this user's data for `program`, made if need be. Throws std::runtime_error.
 std::filesystem::path UserDataFolder(const std::string& program);

@@ -80,6 +80,35 @@ TEST(Start, BadInputIsRefusedInOneLineAndFails) {
                 ElementsAre(AllOf(StartsWith("car-workshop: "), HasSubstr(inTheWay.string()), HasSubstr("directory"))));
 }
 
+TEST(Start, APictureThatCannotBeWrittenFailsTheRunAndSaysWhy) {
+    const XServer server;
+    const TemporaryFolder folder;
+    const std::filesystem::path inTheWay = folder.Path() / "file", written = folder.Path() / "picture.png";
+    std::ofstream(inTheWay) << "not a folder";
+    const auto takePicture = [&](const std::filesystem::path& picture) {
+        return Program(
+            server.Name(),
+            {"--window", "640x480", "--frames", "1", "--data-dir", folder.Path() / "data", "--screenshot", picture},
+            folder.Path());
+    };
+    const std::pair<std::filesystem::path, const char*> unwritable[]{{"/dev/full", "No space left"},
+                                                                     {folder.Path(), "Is a directory"},
+                                                                     {inTheWay / "picture.png", "Not a directory"}};
+    for (const auto& [picture, why] : unwritable) {
+        Program program = takePicture(picture);
+        EXPECT_EQ(program.WaitForExit(120s), EXIT_FAILURE) << picture;
+        EXPECT_THAT(LinesOf(program.Output()),
+                    testing::Contains(
+                        AllOf(StartsWith("car-workshop: can't write the picture " + picture.string()), HasSubstr(why))))
+            << program.Output();
+    }
+
+    Program program = takePicture(written);
+    EXPECT_EQ(program.WaitForExit(120s), EXIT_SUCCESS) << program.Output();
+    std::ifstream picture(written, std::ios::binary);
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(picture), {}), StartsWith("\x89PNG\r\n"));
+}
+
 TEST(Start, SecondCopyOnOneDataFolderIsRefusedAndAHangUpKeepsTheFirstsPreferences) {
     const XServer server;
     const TemporaryFolder folder;

@@ -84,6 +84,9 @@ public:
 
     bool Sync() const { return fsync(number_) == 0; }
 
+    /// Some file systems tell of a failed write only here.
+    bool Close() { return close(std::exchange(number_, -1)) == 0; }
+
 private:
     int number_ = -1;
 };
@@ -171,6 +174,12 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
         LogWarning("{} was written, but might not survive a power cut: {}", path.string(), std::strerror(errno));
     }
     return true;
+}
+
+std::error_code WriteFileInPlace(const fs::path& path, std::string_view bytes) {
+    Descriptor file;
+    const bool written = file.Open(path, O_WRONLY | O_CREAT | O_TRUNC) && file.Write(bytes) && file.Close();
+    return written ? std::error_code() : std::error_code(errno, std::generic_category());
 }
 
 bool DeleteFile(const fs::path& path) {

@@ -44,5 +44,6 @@ void Album::Take(std::string_view moment) {
         file, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-'; }, '-');
     if (!taken.insert(file).second) return;
     std::filesystem::create_directories(Folder());
-    EXPECT_TRUE(SaveSnapshot(std::filesystem::path(Folder()) / file));
+    const std::error_code unwritten = SaveSnapshot(std::filesystem::path(Folder()) / file);
+    EXPECT_FALSE(unwritten) << unwritten.message();
 }
