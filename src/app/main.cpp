@@ -108,6 +108,12 @@ int main(int argc, char** argv) {
     try {
         const std::optional<Options> options = ReadOptions(argc, argv);
         return options ? Run(*options) : EXIT_SUCCESS;
+    } catch (const NoDisplay& error) {
+        fmt::print(stderr,
+                   "car-workshop: {}. It needs X11 or Wayland; without them, run it under xvfb-run, or with "
+                   "SDL_VIDEODRIVER=offscreen and --frames N --screenshot FILE\n",
+                   error.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "car-workshop: {}\n", error.what());
         return EXIT_FAILURE;

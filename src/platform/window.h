@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 
 #include "platform/mesh.h"
@@ -10,14 +11,20 @@
 
 class GlWindow;
 
+/// Why a window could not be opened: neither X11 nor Wayland is reachable, nor the console.
+class NoDisplay : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The game's window. Once open it sets the world's screen size, feeds Input from the devices, and shows every frame.
 class Window : public System {
 public:
     Window();
     ~Window() override;
 
-    /// A resizable window of that size; without one, the full screen. Throws std::runtime_error with a one-line
-    /// reason when there is no display or no OpenGL ES 3.
+    /// A resizable window of that size; without one, the full screen. Throws NoDisplay, or std::runtime_error when
+    /// there is no OpenGL ES 3, with a one-line reason. SDL_VIDEODRIVER=offscreen opens it where nothing is shown.
     void Open(const std::string& title, std::optional<Int2> size);
     /// Whether the player has closed the window, or the system has asked the program to end.
     bool IsCloseRequested() const { return closeRequested_; }

@@ -16,10 +16,14 @@ struct Action {
     Edge buttonEdge = Edge::Pressed;
     Key key = Key::None;  ///< Without one, the button serves both schemes.
     Edge keyEdge = buttonEdge;
+    /// Of an action without a key: the key that presses its on-screen button in the desktop scheme.
+    Key buttonKey = Key::None;
 
     /// Whether it happens in this frame.
     bool Triggered() const;
-    constexpr Action On(Edge edge) const { return {button, edge, key, edge}; }
+    constexpr Action On(Edge edge) const { return {button, edge, key, edge, buttonKey}; }
+    /// What the player presses for it in the desktop scheme.
+    constexpr Key DesktopKey() const { return key != Key::None ? key : buttonKey; }
 };
 
 namespace Actions {
@@ -40,12 +44,15 @@ inline constexpr Action kSit{Names::SITBUTTON, Edge::Pressed, Key::C};
 inline constexpr Action kGetInOrOut{Names::GETCARBUTTON, Edge::Released, Key::N};
 inline constexpr Action kHitch{Names::JOINTRAILBUTTON, Edge::Released, Key::J, Edge::Pressed};
 inline constexpr Action kPaint{Names::INTERACTBUTTON, Edge::Released, Key::P};
-inline constexpr Action kIgnition{Names::IGNATIONBUTTON, Edge::Released};
-inline constexpr Action kDrivingControl{Names::CARSETCONTROLBUTTON, Edge::Released};
-inline constexpr Action kPutCargo{Names::PUTCARGOBUTTON, Edge::Released};
-inline constexpr Action kOrder{Names::SHOPBUTTON, Edge::Released};
-/// Flips a latch of the tool case, or puts a wrench back into it.
-inline constexpr Action kUseCase{Names::INTERACTBUTTON, Edge::Released};
+// These read only their buttons, which the desktop scheme presses by a key.
+inline constexpr Action kIgnition{.button = Names::IGNATIONBUTTON, .buttonEdge = Edge::Released, .buttonKey = Key::I};
+inline constexpr Action kDrivingControl{
+    .button = Names::CARSETCONTROLBUTTON, .buttonEdge = Edge::Released, .buttonKey = Key::K};
+inline constexpr Action kPutCargo{.button = Names::PUTCARGOBUTTON, .buttonEdge = Edge::Released, .buttonKey = Key::G};
+inline constexpr Action kOrder{.button = Names::SHOPBUTTON, .buttonEdge = Edge::Released, .buttonKey = Key::B};
+/// Flips a latch of the tool case, or puts a wrench back into it: by the key that installs, which presses the
+/// interact button.
+inline constexpr Action kUseCase{.button = Names::INTERACTBUTTON, .buttonEdge = Edge::Released, .buttonKey = kUse.key};
 
 }  // namespace Actions
 

@@ -24,6 +24,7 @@ struct BadStart {
     std::vector<std::string> arguments;
     const char* named;  ///< What the message must name.
     bool withDisplay = true;
+    bool inSession = true;
 };
 
 std::vector<std::string> LinesOf(const std::string& text) {
@@ -43,6 +44,7 @@ TEST(Start, BadInputIsRefusedInOneLineAndFails) {
         {"an unknown scene", {"--scene", "Garage"}, "Garage"},
         {"a window too small", {"--window", "120x90"}, "120x90"},
         {"no display", {"--window", "640x480"}, "display", false},
+        {"no display outside a session", {"--window", "640x480"}, "SDL_VIDEODRIVER=offscreen", false, false},
         {"an empty data folder", {"--data-dir", ""}, "--data-dir: the value is empty"},
         {"an empty picture file", {"--screenshot", ""}, "--screenshot: the value is empty"},
         // Written with the sign, an option would take the next word for its value.
@@ -61,7 +63,7 @@ TEST(Start, BadInputIsRefusedInOneLineAndFails) {
         if (std::ranges::none_of(arguments, [](const std::string& word) { return word.starts_with("--data-dir"); })) {
             arguments.insert(arguments.end(), {"--data-dir", folder.Path() / "data"});
         }
-        Program program(start.withDisplay ? server.Name() : "", arguments, folder.Path());
+        Program program(start.withDisplay ? server.Name() : "", arguments, folder.Path(), start.inSession);
         EXPECT_EQ(program.WaitForExit(60s), EXIT_FAILURE) << start.what;
         EXPECT_THAT(LinesOf(program.Output()), ElementsAre(AllOf(StartsWith("car-workshop: "), HasSubstr(start.named))))
             << start.what;

@@ -198,7 +198,7 @@ void XServer::PressKey(const std::string& key) const {
 void XServer::HoldKey(const std::string& key, bool down) const { Xdotool({down ? "keydown" : "keyup", key}); }
 
 Program::Program(const std::string& display, const std::vector<std::string>& arguments,
-                 const std::filesystem::path& folder)
+                 const std::filesystem::path& folder, bool inSession)
     : output_(folder / "output.txt") {
     // As in a user's session, which has a private folder for the sockets of its services.
     const std::filesystem::path runtime = folder / "run";
@@ -206,7 +206,10 @@ Program::Program(const std::string& display, const std::vector<std::string>& arg
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
     std::vector<std::string> command{kProgram};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    pid_ = Spawn(command, {{"DISPLAY", display}, {"XDG_RUNTIME_DIR", runtime}, {"WAYLAND_DISPLAY", ""}}, {}, output_);
+    pid_ =
+        Spawn(command,
+              {{"DISPLAY", display}, {"XDG_RUNTIME_DIR", inSession ? runtime.string() : ""}, {"WAYLAND_DISPLAY", ""}},
+              {}, output_);
 }
 
 Program::~Program() {

@@ -55,10 +55,12 @@ private:
     void* connection_ = nullptr;
 };
 
-/// The program on `display` (none if empty), run in `folder`, with its output going to a file there.
+/// The program on `display` (none if empty), run in `folder`, with its output going to a file there. Outside a
+/// user's session it has no XDG_RUNTIME_DIR, as in a shell that was not started from a desktop.
 class Program {
 public:
-    Program(const std::string& display, const std::vector<std::string>& arguments, const std::filesystem::path& folder);
+    Program(const std::string& display, const std::vector<std::string>& arguments, const std::filesystem::path& folder,
+            bool inSession = true);
     ~Program();  ///< Ends it if it still runs.
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

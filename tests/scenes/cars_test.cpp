@@ -170,6 +170,8 @@ TEST_P(Cars, TableIsSound) {
     for (const PartRow& row : table.rows) {
         for (const PartId before : row.after) ASSERT_TRUE(earlier.contains(before)) << row.name;
         EXPECT_TRUE(earlier.emplace(row.id, &row).second) << row.name;
+        EXPECT_LE(std::ssize(row.looks), kMostVersions)
+            << row.name << " comes in more versions than the stock, sport and racing ones that parts are made in";
         if (table.Hosts(row.id)) {
             EXPECT_THAT(row.bolts.sites, IsEmpty()) << row.name;
         }

@@ -195,6 +195,20 @@ TEST_F(Displays, OneWindowIsOpenAtATimeHoweverQuicklyKeysFollowEachOther) {
     EXPECT_THAT(open(), testing::ElementsAre("Map")) << "the advert closed the window in use";
 }
 
+TEST_F(Displays, TheShopTakesThePlaceOfTheMapAndGoesWithAnAdvertRightAfterIt) {
+    Start(false);
+    ShopWork& shop = *ShopWork::Instance();
+    TapKey(Key::Q);
+    shop.UseShop(false);
+    RunFrames(2);
+    EXPECT_FALSE(FindShownWidget("Map"));
+    EXPECT_TRUE(shop.IsUse);
+    AdsManager::Instance->ShowInter();
+    RunFrames(3);
+    ASSERT_TRUE(The<Input>().IsCovered());
+    EXPECT_FALSE(shop.IsUse) << "the shop was opened just before the advert";
+}
+
 TEST_F(Displays, TheMouseTurnsTheViewUnlessTabAWindowOrTheCloseUpFreesIt) {
     Start(false);
     const std::pair<std::function<void()>, std::function<void()>> reasons[] = {

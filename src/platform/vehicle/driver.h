@@ -2,12 +2,13 @@
 
 #include <string_view>
 
+#include "platform/input/key.h"
 #include "platform/vehicle/vehicle.h"
 
 class VehicleCamera;
 
 /// The on-screen buttons that drive in the touch scheme. The keyboard scheme reads the axes "Horizontal" and
-/// "Vertical", and the space bar for the handbrake. kCamera changes the view in both.
+/// "Vertical", and kHandbrakeKey. kCamera changes the view in both.
 namespace DrivingButtons {
 inline constexpr std::string_view kLeft = "SteerLeft";
 inline constexpr std::string_view kRight = "SteerRight";
@@ -15,6 +16,7 @@ inline constexpr std::string_view kThrottle = "Throttle";
 inline constexpr std::string_view kBrake = "Brake";
 inline constexpr std::string_view kHandbrake = "Handbrake";
 inline constexpr std::string_view kCamera = "Camera";
+inline constexpr Key kHandbrakeKey = Key::Space;
 }  // namespace DrivingButtons
 
 enum class DrivingScheme { Keyboard, Touch };

@@ -4,7 +4,10 @@
 #include <link.h>
 #include <malloc.h>
 
+#include <cstdlib>
 #include <stdexcept>
+
+#include "platform/window.h"
 
 namespace {
 
@@ -27,6 +30,16 @@ void KeepLoadedLibraries() {
             return 0;
         },
         nullptr);
+}
+
+/// Whether Wayland's client library has a way to reach a compositor. Without one it fails, but only after printing an
+/// error about XDG_RUNTIME_DIR, which would hide the plain reason that no display was found.
+bool ReachesWayland() {
+    const auto isPath = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return value && value[0] == '/';
+    };
+    return std::getenv("WAYLAND_SOCKET") || isPath("WAYLAND_DISPLAY") || isPath("XDG_RUNTIME_DIR");
 }
 
 template <class Handle>
@@ -55,14 +68,15 @@ SDL_Window* MakeWindow(const std::string& title, std::optional<Int2> size) {
 GlWindow::Video::Video(Place place) {
     // Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
     const bool offScreen = place == Place::OffScreen;
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offScreen ? "offscreen" : "x11,wayland,kmsdrm",
+    const char* const displays = ReachesWayland() ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offScreen ? "offscreen" : displays,
                             offScreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(fmt::format("There is no display: {}", SDL_GetError()));
+        throw NoDisplay(fmt::format("There is no display: {}", SDL_GetError()));
     }
     SDL_StopTextInput();
 }

@@ -2,6 +2,7 @@
 
 // A car is a table of parts. BuildCar turns each row into all the copies of it that the rules need.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,13 @@ struct PartLook {
     Shape solid, glass;
     int price = 0;  ///< Of a tuning variant.
 };
+
+/// A part comes as stock and, if the shop sells its kind, as sport and racing variants: its versions 0, 1 and 2, whose
+/// names add these. The bodywork, the turbine and the rims are modelled in as many, so a row has at most this many
+/// looks; the builder leaves any more out, and the table's check names the part.
+inline constexpr std::array kVersionSuffixes{"", " (sport)", " (racing)"};
+inline constexpr int kMostVersions = kVersionSuffixes.size();
+static_assert(kMostVersions == Bodywork::kVariantCount);
 
 /// A part's bolts, which all point the same way.
 struct Bolting {
@@ -32,7 +40,7 @@ enum class Need { Nothing, Engine, Control, GettingIn };
 struct PartRow {
     PartId id = PartId::None;
     std::string name;
-    std::vector<PartLook> looks;  ///< The stock one, then any tuning variants.
+    std::vector<PartLook> looks;  ///< The stock one, then any tuning variants: kMostVersions at most.
     /// Prerequisites, from earlier rows. All of them must be installed, unless `anyOneWillDo` is set.
     std::vector<PartId> after;
     Bolting bolts;

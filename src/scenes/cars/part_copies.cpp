@@ -67,7 +67,9 @@ Shape Stand(Vec3 baseSize, float height) {
 PartCopies::PartCopies(const CarTable& table, const CarSurroundings& surroundings)
     : table_(table), surroundings_(surroundings), bolt_(Mechanical::HexBolt().ToMesh()) {
     for (const PartRow& row : table.rows) {
-        for (int version = 0; version < std::ssize(row.looks); ++version) models_.emplace_back(table, row, version);
+        // Any more are a fault of the table, which its check names, not of every scene that is built from it.
+        const int versions = std::min<int>(std::ssize(row.looks), kMostVersions);
+        for (int version = 0; version < versions; ++version) models_.emplace_back(table, row, version);
     }
     for (const PartModel& model : models_) reposes_.push_back(ReposeOf(model));
 }

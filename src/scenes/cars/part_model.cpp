@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::array kVersionSuffixes{"", " (sport)", " (racing)"};
 /// How far outside its rough site the search for a bolt's seat begins, in metres.
 constexpr float kSeatSearch = 0.15f;
 constexpr float kNearestCloseUp = 0.24f;

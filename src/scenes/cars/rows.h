@@ -44,7 +44,7 @@ void AddFrontAxle(CarTable& table, Colour springs);
 /// After the two axle links.
 void AddRearAxle(CarTable& table);
 /// With the brake drums; after both axles and the rear dampers.
-void AddWheels(CarTable& table, float width, const std::array<Mechanical::Rim, 3>& rims);
+void AddWheels(CarTable& table, float width, const std::array<Mechanical::Rim, kMostVersions>& rims);
 
 // engine_rows.cpp
 

@@ -85,7 +85,7 @@ void AddRearAxle(CarTable& table) {
                              .At({0, wheel.y, wheel.z}));
 }
 
-void AddWheels(CarTable& table, float width, const std::array<Mechanical::Rim, 3>& rims) {
+void AddWheels(CarTable& table, float width, const std::array<Mechanical::Rim, kMostVersions>& rims) {
     const Bodywork::Dimensions& size = table.Size();
     const auto wheel = [&](int version) { return Mechanical::Wheel({size.wheelRadius, width}, rims.at(version)); };
     PartRow row{.looks = {{wheel(0)}, {wheel(1), {}, kSportWheelPrice}, {wheel(2), {}, kRacingWheelPrice}},

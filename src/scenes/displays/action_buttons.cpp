@@ -58,11 +58,11 @@ ActionWidget ActionButtons::TouchButton(const ActionLook& look) {
 ActionWidget ActionButtons::Line(Object& list, const ActionLook& look, bool prominent) {
     Object& line = NewWidget(std::string(look.action.button), list);
     if (prominent) line.Add<Image>(Sprite{}, kGlass, PanelShape{10, 1, kEdge});
-    if (look.buttonKey != Key::None) line.Add<ScreenButton>(look.action.button).key = look.buttonKey;
+    if (look.action.buttonKey != Key::None) line.Add<ScreenButton>(look.action.button).key = look.action.buttonKey;
 
     const float inset = prominent ? 7 : 0;
-    Label& key = KeyCap(line, Pinned(Anchor::kLeft, {inset, 0}, {kKeyWidth, prominent ? 28 : 26}),
-                        look.buttonKey != Key::None ? look.buttonKey : look.action.key);
+    Label& key =
+        KeyCap(line, Pinned(Anchor::kLeft, {inset, 0}, {kKeyWidth, prominent ? 28 : 26}), look.action.DesktopKey());
     Label& caption = Caption(line, Filling(inset + kKeyWidth + 10, 0, prominent ? 42 : 0, 0), look.term,
                              {prominent ? 20.f : 17.f, kText, true, Align::Left});
     caption.shadowed = !prominent;

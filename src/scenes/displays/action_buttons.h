@@ -16,8 +16,6 @@ struct ActionLook {
     /// The touch button's middle: from the bottom right corner if X is negative, else from the bottom left.
     Vec2 at{0, 0};
     float size = 100;
-    /// In the desktop scheme this key presses the on-screen button, for an action that reads no key itself.
-    Key buttonKey = Key::None;
     Theme::Tone tone = Theme::Tone::Plain;
 };
 

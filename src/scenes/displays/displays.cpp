@@ -1,5 +1,5 @@
-#include "interface/live_widget.h"
 #include "interface/pointer_switch.h"
+#include "interface/window_keeper.h"
 #include "platform/input.h"
 #include "player/player_look.h"
 #include "player/player_radar.h"
@@ -21,45 +21,12 @@ void AddPointerSwitch(const DisplayWork& work) {
     NewWidget("Free the mouse", lowest, Anchoring{}).Add<Button>([pointer] { pointer->Free(); }).key = Key::Escape;
 }
 
-/// The window opened last closes the others, so quick keys never leave two windows open. An advert that covers the
-/// game closes a window opened just before it, as by a second quick key, and none opens while it lasts; but a window
-/// the player has been using waits under it, so that a timed advert never throws the player out of the shop.
-/// Windows are closed as their close button would, so that the shop is left properly.
-void KeepOneWindowOpen(const DisplayWork& work) {
-    constexpr float kQuick = 0.5f;  ///< s: a window younger than this goes when an advert comes.
-    struct Kept {
-        Ref<Object> root;
-        Ref<Button> close;
-        bool wasOpen = false;
-        float openFor = 0;  ///< s
-    };
-    std::vector<Kept> kept;
-    for (const auto& [root, close] : work.windowsWithClose) kept.push_back({root, close});
-    work.windows.Add<LiveWidget>([kept = std::move(kept), wasCovered = false]() mutable {
-        const bool covered = The<Input>().IsCovered();
-        const bool coverCame = covered && !wasCovered;
-        wasCovered = covered;
-        const Kept* newest = nullptr;
-        for (const Kept& window : kept) {
-            if (window.root->IsSwitchedOn() && !window.wasOpen) newest = &window;
-        }
-        for (Kept& window : kept) {
-            const bool open = window.root->IsSwitchedOn();
-            window.openFor = open && window.wasOpen ? window.openFor + FrameTime() : 0;
-            const bool underAdvert = covered && (!window.wasOpen || (coverCame && window.openFor < kQuick));
-            const bool displaced = !covered && newest && newest != &window;
-            if (open && (underAdvert || displaced)) window.close->onClick();
-            window.wasOpen = window.root->IsSwitchedOn();
-        }
-    });
-}
-
 }  // namespace
 
 Window DisplayWork::AddWindow(Object& parent, const std::string& term, Vec2 size) {
     const Window window = NewWindow(parent, term, size);
     pointerWindows.emplace_back(window.root.Get<Widget>());
-    windowsWithClose.emplace_back(window.root, window.close);
+    windowsKept.push_back({window.root.Get<Widget>(), window.close});
     return window;
 }
 
@@ -86,6 +53,6 @@ void BuildDisplays(const DisplaySubjects& subjects) {
     BuildJobPanel(work);
     BuildEndScreens(work);
     BuildLevelLoader();
-    KeepOneWindowOpen(work);
+    work.windows.Add<WindowKeeper>().windows = work.windowsKept;
     if (!work.touch) AddPointerSwitch(work);
 }

@@ -22,7 +22,7 @@ void AddWheelAndPedals(ActionButtons& buttons) {
     using namespace DrivingButtons;
     buttons.List({{kLeft}, "", Icon::ChevronLeft, {104, 116}, 152});
     buttons.List({{DrivingButtons::kRight}, "", Icon::ChevronRight, {280, 116}, 152});
-    buttons.List({{kThrottle}, "Accelerate", Icon::DoubleUp, {-108, 132}, 164, {}, Tone::Primary});
+    buttons.List({{kThrottle}, "Accelerate", Icon::DoubleUp, {-108, 132}, 164, Tone::Primary});
     buttons.List({{kBrake}, "Brake, reverse", Icon::DoubleDown, {-286, 112}, 136});
 }
 
@@ -50,12 +50,14 @@ void BuildDrivingDisplay(DisplayWork& work) {
     ActionButtons buttons(display, work.touch);
     if (work.touch) AddWheelAndPedals(buttons);
     buttons.Explain("WASD", "Drive");
-    buttons.List({{DrivingButtons::kHandbrake, Edge::Held, Key::Space}, "Handbrake", Icon::Parking, {-230, 280}, 92});
-    LightWhile(buttons.List({Actions::kIgnition, "Ignition", Icon::Power, {-72, 330}, 92, Key::I}),
+    const Action handbrake{DrivingButtons::kHandbrake, Edge::Held, DrivingButtons::kHandbrakeKey};
+    buttons.List({handbrake, "Handbrake", Icon::Parking, {-230, 280}, 92});
+    LightWhile(buttons.List({Actions::kIgnition, "Ignition", Icon::Power, {-72, 330}, 92}),
                [car] { return car->engineRunning; });
-    LightWhile(buttons.List({Actions::kDrivingControl, "Controls", Icon::Lock, {-72, 462}, 92, Key::K}),
+    LightWhile(buttons.List({Actions::kDrivingControl, "Controls", Icon::Lock, {-72, 462}, 92}),
                [car] { return car->controllable; });
-    buttons.List({{DrivingButtons::kCamera}, "Camera", Icon::Camera, {72, 300}, 92, Key::V});
+    const Action camera{.button = DrivingButtons::kCamera, .buttonKey = Key::V};
+    buttons.List({camera, "Camera", Icon::Camera, {72, 300}, 92});
     buttons.List({Actions::kGetInOrOut, "Get out", Icon::Exit, {72, 432}, 92});
     buttons.Explain("Tab", "Pointer");
 }

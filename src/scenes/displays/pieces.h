@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "interface/window_keeper.h"
 #include "platform/localisation.h"
 #include "scenes/displays/displays.h"
 #include "scenes/displays/theme.h"
@@ -23,8 +24,8 @@ struct DisplayWork : DisplaySubjects {
     MenuUIGame& menu;
     /// The windows that free the mouse while they are open.
     Refs<Widget> pointerWindows;
-    /// Of each window: its root and its close button. One of them is open at a time.
-    std::vector<std::pair<Ref<Object>, Ref<Button>>> windowsWithClose;
+    /// One of them is open at a time.
+    std::vector<WindowKeeper::Window> windowsKept;
 
     /// `onTouch` in the touch scheme, else `onDesktop`.
     template <class T>

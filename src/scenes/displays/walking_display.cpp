@@ -44,7 +44,8 @@ void AddNameLabel(Object& display, InterfaceSystem& rules) {
 }
 
 void AddInteractButton(ActionButtons& buttons, InterfaceSystem& rules, const Ref<PlayerRadar>& player) {
-    const ActionWidget button = buttons.Offer({kUse, "Take", Icon::Hand, kThumb, kThumbSize, kUse.key, Tone::Primary});
+    // By the action whose key presses the button, which the tool case's latches and wrench slots read.
+    const ActionWidget button = buttons.Offer({kUseCase, "Take", Icon::Hand, kThumb, kThumbSize, Tone::Primary});
     rules.interactButton = button.group;
     rules.interactButtonSprites = {Icon::Puzzle, Icon::Hand, Icon::Door, Icon::Wrench, Icon::FuelPump, Icon::OilCan};
     Object& widget = button.group.Owner();
@@ -55,7 +56,7 @@ void AddInteractButton(ActionButtons& buttons, InterfaceSystem& rules, const Ref
         if (key) key->text = interaction.key == Key::None ? "—" : Translate(KeyName(interaction.key));
     });
 
-    const ActionWidget paint = buttons.Offer({kPaint, "Paint", Icon::Paint, kThumb, kThumbSize, {}, Tone::Primary});
+    const ActionWidget paint = buttons.Offer({kPaint, "Paint", Icon::Paint, kThumb, kThumbSize, Tone::Primary});
     ShowWhile(paint.group.Owner(), [player] { return AimsSprayAtCar(*player); });
 }
 
@@ -66,13 +67,13 @@ void AddContextButtons(ActionButtons& buttons, InterfaceSystem& rules) {
         return group;
     };
     rules.getCarButton = hidden({kGetInOrOut, "Get in", Icon::Car, kAbove});
-    rules.putCargoButton = hidden({kPutCargo, "Load the cargo", Icon::Box, kAbove, 100, Key::G});
+    rules.putCargoButton = hidden({kPutCargo, "Load the cargo", Icon::Box, kAbove});
     rules.joinTrailerButton = hidden({kHitch, "Hitch", Icon::Trailer, {-180, 330}});
     rules.jackRaiseButton = hidden({kRaiseJack, "Raise the jack", Icon::DoubleUp, {-460, 236}});
     rules.jackLowerButton = hidden({kLowerJack, "Lower the jack", Icon::DoubleDown, {-460, 92}});
     rules.removeDetailButton = hidden({kTakeOffCar, "Take off", Icon::Upload, kBeside});
     rules.dropButton = hidden({kDrop, "Drop", Icon::Download, kBeside});
-    rules.shopButton = hidden({kOrder, "Order", Icon::Cart, {410, 92}, 100, Key::B, Tone::Primary});
+    rules.shopButton = hidden({kOrder, "Order", Icon::Cart, {410, 92}, 100, Tone::Primary});
     rules.moveAwayButton = hidden({kLeaveCloseUp, "Step back", Icon::ArrowBack, kThumb, 120});
 }
 
