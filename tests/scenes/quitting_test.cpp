@@ -74,8 +74,9 @@ TEST_F(Quitting, AtEachOfTheFirstFramesOfEitherGarageKeepsEveryStoredValue) {
 }
 
 TEST_F(Quitting, AtEachFrameOfTheMenusLoadOfEitherGarageKeepsEveryStoredValue) {
-    for (const auto& [scene, car] : {std::pair<std::string, const char*>{"Game", "Z19"}, {"Game_Vandrel", "Vandrel"}}) {
-        QuitAtEachFrame(scene, [&] {
+    for (const auto& [scene, button] :
+         {std::pair<std::string, const char*>{"Game", "Z19"}, {"Game_Vandrel", "Vandrel"}}) {
+        QuitAtEachFrame(scene, [&, car = button] {
             AddScenes({});
             world->LoadScene(kLaunchScene);
             ASSERT_TRUE(RunUntil([&] { return world->SceneName() == "Menu"; }));

@@ -96,8 +96,8 @@ void Preferences::Flush() {
             held);
     }
     std::string text = stored.dump(2) + "\n";
-    // The indents could take a file that was read near the most that is read back over it. Without them it is about
-    // the size of the file that was read, with what the game has added.
+    // A file that was read near the most that is read back could grow past it by the indents alone; without them it
+    // stays about the size that it was read at, with what the game has added.
     if (text.size() > kLargestFile) text = stored.dump() + "\n";
     changed_ = !ReplaceFile(file_, text);
 }
