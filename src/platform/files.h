@@ -15,12 +15,18 @@
 /// Whether there is anything at `path`.
 bool FileExists(const std::filesystem::path& path);
 
-/// The bytes of a file; none when it can't be read, or is far larger than anything the game writes.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// The most bytes that ReadFile takes, and so the most that ReplaceFile writes: far more than any file of the game
+/// needs, and few enough to hold in memory at once.
+inline constexpr std::uintmax_t kLargestFile = 1 << 20;
+
+/// The bytes of a file; none when it can't be read, or is larger than kLargestFile. Then `reason`, if given, is set
+/// to the errno, or to EFBIG for a file too large.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, int* reason = nullptr);
 
 /// Replaces a file whole, making its folder if need be. Whatever happens meanwhile, the file is the old one or the
-/// new one. The new one is first written beside it under a name of its own, made afresh and never through a link. A
-/// failure is logged as an error and reported to FileTroubles.
+/// new one. The new one is first written beside it under a name of its own, made afresh and never through a link.
+/// More than kLargestFile bytes, which could not be read back, are not written (reason EFBIG). A failure is logged as
+/// an error and reported to FileTroubles.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Writes a file where it stands, as a picture that was asked for, which may be a device or a pipe that can't be
@@ -34,6 +40,8 @@ bool DeleteFile(const std::filesystem::path& path);
 /// If even that fails, ReplaceFile refuses the path until the file is out of the way. Either is reported to
 /// FileTroubles.
 void SetAsideDamaged(const std::filesystem::path& path, std::string_view why);
+/// The same for a file that ReadFile could not read, giving the `reason` that it answered.
+void SetAsideUnread(const std::filesystem::path& path, int reason);
 
 /// A failure with one of the game's files that the player is to hear of. The log has the detail.
 struct FileTrouble {
@@ -43,7 +51,9 @@ struct FileTrouble {
     };
     Kind kind = Kind::NotWritten;
     std::filesystem::path file, keptAs;
-    int reason = 0;  ///< Why a write failed: an errno, or 0 for a damaged file in the way.
+    /// Why: an errno (EFBIG for a file too large to be read back, or to be read), or 0 for a damaged file in the way of
+    /// a write, or set aside for what it holds.
+    int reason = 0;
 
     bool operator==(const FileTrouble&) const = default;
 };

@@ -73,8 +73,9 @@ std::optional<SaveData> SaveSystem::LoadSaveData() {
     const std::filesystem::path file = SceneFile();
     if (!FileExists(file)) return {};
     try {
-        if (const std::optional<std::string> bytes = ReadFile(file)) return DecodeSave(*bytes);
-        SetAsideDamaged(file, "it can't be opened");
+        int reason = 0;
+        if (const std::optional<std::string> bytes = ReadFile(file, &reason)) return DecodeSave(*bytes);
+        SetAsideUnread(file, reason);
     } catch (const DamagedStream& damage) {
         SetAsideDamaged(file, damage.what());
     }

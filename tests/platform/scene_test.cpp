@@ -206,6 +206,8 @@ TEST_F(Scene, AFrameRunsItsMomentsInOrderAndQuitReachesOnlyWhatRuns) {
     world->Frame(kStepTime);
     EXPECT_THAT(Heard(), ElementsAre("m step", "doomed step", "m frame", "doomed frame", "m routine", "m late frame",
                                      "m gui pass", "m end of frame", "doomed disabled", "doomed destroyed"));
+    // Made after the last frame, it has not started, and has nothing of its own to keep.
+    NewObject("newcomer").Add<Moments>();
     world->Quit();
     EXPECT_THAT(Heard(), ElementsAre("m quit"));
 }

@@ -173,8 +173,25 @@ TEST_F(Storage, OneProcessAtATimeHoldsADataFolder) {
 }
 
 TEST_F(Storage, FileFarLargerThanAnyTheGameWritesIsNotRead) {
-    ASSERT_TRUE(ReplaceFile(file, std::string(2 << 20, '\1')));
-    EXPECT_EQ(ReadFile(file), std::nullopt);
+    // The game itself writes none such.
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << std::string(2 << 20, '\1');
+    int reason = 0;
+    EXPECT_EQ(ReadFile(file, &reason), std::nullopt);
+    EXPECT_EQ(reason, EFBIG);
+}
+
+TEST_F(Storage, WhatIsWrittenIsReadBackAndAWriteTooLargeForThatKeepsTheOldFile) {
+    const std::string most(kLargestFile, 'm');
+    ASSERT_TRUE(ReplaceFile(file, most));
+    EXPECT_EQ(ReadFile(file), most);
+    EXPECT_FALSE(ReplaceFile(file, most + "!"));
+    EXPECT_EQ(ReadFile(file), most);
+    EXPECT_THAT(log.errors, testing::ElementsAre(HasSubstr("1048577 bytes")));
+    const FileTrouble* told = The<FileTroubles>().Current();
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(*told, (FileTrouble{FileTrouble::Kind::NotWritten, file, {}, EFBIG}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
 }
 
 TEST_F(Storage, DamagedFilesAreNeverOverwritten) {
@@ -215,6 +232,54 @@ TEST_F(Storage, PreferencesKeepTheirTypesAcrossRunsOnceFlushedOrQuit) {
     EXPECT_FALSE(preferences.Has("lost"));
     EXPECT_FALSE(preferences.Has<int>("float"));
     EXPECT_EQ(preferences.Int("text", 3), 3);
+}
+
+TEST_F(Storage, PreferencesNearTheMostThatIsReadAreWrittenBackWithinItOrNotAtAll) {
+    struct Full {
+        std::string text, key;
+    };
+    // A key that the game does not use fills the file up to `room` bytes short of the most that is read.
+    const auto near = [](std::size_t room) {
+        constexpr std::string_view kBefore = R"({"Money":11,")", kAfter = R"(":1})";
+        std::string key(kLargestFile - room - kBefore.size() - kAfter.size(), 'k');
+        return Full{fmt::format("{}{}{}", kBefore, key, kAfter), key};
+    };
+    for (const auto& [full, takesTheChange] : {
+             // Indents would take it over the most, but without them there is room for one more value.
+             std::pair{near(16), true},
+             // Not even without them.
+             {near(8), false},
+         }) {
+        const auto& [stored, fillingKey] = full;
+        std::ofstream(preferenceFile) << stored;
+        Restart();
+        ASSERT_EQ(The<Preferences>().Int("Money"), 11);
+        The<Preferences>().StoreFloat("health", 0.5f);
+        The<Preferences>().Flush();
+        EXPECT_LE(std::filesystem::file_size(preferenceFile), kLargestFile);
+        if (!takesTheChange) {
+            EXPECT_EQ(ReadFile(preferenceFile), stored);
+        }
+        EXPECT_EQ(The<FileTroubles>().FailedWrites(preferenceFile), takesTheChange ? 0 : 1);
+
+        Restart();
+        EXPECT_FALSE(FileExists(preferenceFile.string() + ".damaged"));
+        EXPECT_EQ(The<Preferences>().Int("Money"), 11);
+        EXPECT_EQ(The<Preferences>().Int(fillingKey, -1), 1);
+        EXPECT_EQ(The<Preferences>().Float("health", -1), takesTheChange ? 0.5f : -1);
+    }
+}
+
+TEST_F(Storage, FloatsAreStoredInTheFewestDigitsThatReadBackTheSame) {
+    constexpr std::array kFloats{0.1f, 0.9997f, 1.f / 3, 1e-45f, std::numeric_limits<float>::max(), -2.5e-7f};
+    for (std::size_t i = 0; i < kFloats.size(); ++i) The<Preferences>().StoreFloat(fmt::format("f{}", i), kFloats[i]);
+    world->Quit();
+    Restart();
+    for (std::size_t i = 0; i < kFloats.size(); ++i) {
+        EXPECT_EQ(The<Preferences>().Float(fmt::format("f{}", i)), kFloats[i]) << kFloats[i];
+    }
+    EXPECT_THAT(ReadFile(preferenceFile).value_or(""),
+                testing::AllOf(HasSubstr(": 0.1,"), HasSubstr(": 0.9997,"), testing::Not(HasSubstr("00000"))));
 }
 
 TEST_F(Storage, DamagedPreferencesAreSetAsideAndUnusableValuesReadAsAbsent) {

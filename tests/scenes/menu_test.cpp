@@ -93,6 +93,28 @@ TEST_F(Menu, DamagedPreferencesAreToldInTheMenuWithWhereTheyWereKept) {
     EXPECT_TRUE(IsShown("Повреждённый файл переименован в preferences.json.damaged"));
 }
 
+TEST_F(Menu, PreferencesTooLargeAreToldSoWhetherTooLargeToReadOrToWriteBack) {
+    const std::filesystem::path file = dataFolder.Path() / "preferences.json";
+    std::ofstream(file) << R"({"Money": 500})" << std::string(kLargestFile, ' ');
+    Launch();
+    EXPECT_TRUE(IsShown("Settings and money could not be read, so they start afresh"));
+    EXPECT_TRUE(IsShown("It is too large to read, and was kept as preferences.json.damaged"));
+    The<Localisation>().SetLanguage(Language::Russian);
+    RunFrames();
+    EXPECT_TRUE(IsShown("Файл слишком велик для чтения и переименован в preferences.json.damaged"));
+
+    // Full to the last byte that is read, it is read, but the menu's first values would take it over.
+    Restart();
+    std::filesystem::remove(file.string() + ".damaged");
+    const std::string full = fmt::format(R"({{"Money":500,"{}":1}})", std::string(kLargestFile - 18, 'k'));
+    std::ofstream(file, std::ios::trunc) << full;
+    Launch();
+    EXPECT_EQ(MoneyManager::Balance(), 500);
+    EXPECT_TRUE(IsShown("Settings and money could not be saved"));
+    EXPECT_TRUE(IsShown("The file would grow too large to be read back."));
+    EXPECT_EQ(ReadFile(file), full);
+}
+
 TEST_F(Menu, NewCarPanelCountOutOfRangeIsHeldToTheCountsTheMenuStores) {
     constexpr int kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
     for (const auto& [stored, shown, next] : {std::tuple{kLeast, true, 1}, {kMost, false, kMost}, {4, true, 5}}) {

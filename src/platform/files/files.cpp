@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uintmax_t kLargestFile = 1 << 20;  // A save of a full car takes a few kilobytes.
 /// Ends the name of the file that is written beside the one it replaces, before its random letters.
 constexpr std::string_view kNewSuffix = ".new-";
 
@@ -31,7 +30,7 @@ std::set<fs::path> untouchable;
 /// Where the last write of a file failed and why, until one succeeds: a file that is written every frame on a full
 /// disk would otherwise fill the log with the same line.
 struct Failure {
-    int step;    ///< A DiskStep, or -1 for a damaged file in the way.
+    int step;    ///< A DiskStep, or -1 for a write refused before the first.
     int reason;  ///< errno.
     bool operator==(const Failure&) const = default;
 };
@@ -118,6 +117,20 @@ bool MakeFolder(const fs::path& folder) {
     return !error;
 }
 
+void SetAside(const fs::path& path, std::string_view why, int reason) {
+    fs::path aside = path.string() + ".damaged";
+    for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.damaged-{}", path.string(), number);
+
+    if (MayTake(DiskStep::Rename) && rename(path.c_str(), aside.c_str()) == 0) {
+        LogWarning("{} can't be read ({}). It was set aside as {}", path.string(), why, aside.filename().string());
+        The<FileTroubles>().Report({FileTrouble::Kind::SetAside, path, aside, reason});
+    } else {
+        LogError("{} can't be read ({}), nor set aside: {}", path.string(), why, std::strerror(errno));
+        untouchable.insert(path);
+        The<FileTroubles>().Report({FileTrouble::Kind::SetAside, path, {}, reason});
+    }
+}
+
 }  // namespace
 
 bool FileExists(const fs::path& path) {
@@ -125,12 +138,20 @@ bool FileExists(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-std::optional<std::string> ReadFile(const fs::path& path) {
+std::optional<std::string> ReadFile(const fs::path& path, int* reason) {
+    const auto fail = [reason](int why) {
+        if (reason) *reason = why;
+        return std::nullopt;
+    };
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
-    if (error || size > kLargestFile) return {};
+    if (error) return fail(error.value());
+    if (size > kLargestFile) return fail(EFBIG);
     std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) return {};
+    errno = 0;
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size))) {
+        return fail(errno != 0 ? errno : EIO);
+    }
     return bytes;
 }
 
@@ -141,6 +162,14 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
         return false;
     }
     untouchable.erase(path);
+    if (bytes.size() > kLargestFile) {
+        if (IsNews(path, {-1, EFBIG})) {
+            LogError("Could not write {}: {} bytes would be more than the {} that are read back", path.string(),
+                     bytes.size(), kLargestFile);
+        }
+        The<FileTroubles>().Report({FileTrouble::Kind::NotWritten, path, {}, EFBIG});
+        return false;
+    }
 
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
     fs::path fresh;
@@ -189,18 +218,14 @@ bool DeleteFile(const fs::path& path) {
     return !error;
 }
 
-void SetAsideDamaged(const fs::path& path, std::string_view why) {
-    fs::path aside = path.string() + ".damaged";
-    for (int number = 2; FileExists(aside); ++number) aside = fmt::format("{}.damaged-{}", path.string(), number);
+void SetAsideDamaged(const fs::path& path, std::string_view why) { SetAside(path, why, 0); }
 
-    if (MayTake(DiskStep::Rename) && rename(path.c_str(), aside.c_str()) == 0) {
-        LogWarning("{} can't be read ({}). It was set aside as {}", path.string(), why, aside.filename().string());
-        The<FileTroubles>().Report({FileTrouble::Kind::SetAside, path, aside});
-    } else {
-        LogError("{} can't be read ({}), nor set aside: {}", path.string(), why, std::strerror(errno));
-        untouchable.insert(path);
-        The<FileTroubles>().Report({FileTrouble::Kind::SetAside, path});
-    }
+void SetAsideUnread(const fs::path& path, int reason) {
+    if (reason != EFBIG) return SetAside(path, fmt::format("it can't be opened: {}", std::strerror(reason)), reason);
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    SetAside(path, fmt::format("it is too large: {} bytes, more than the {} that are read", size, kLargestFile),
+             reason);
 }
 
 void InjectDiskFault(std::function<int(DiskStep)> fault) { injectedFault = std::move(fault); }

@@ -3,17 +3,39 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "platform/files.h"
 
+namespace {
+
+/// The number that the file shows as the shortest text that reads back as `value`: 0.1, not 0.10000000149011612.
+double Printable(float value) {
+    std::array<char, 32> text{};
+    const char* end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    double shortest = 0;
+    std::from_chars(text.data(), end, shortest);
+    // Beyond the largest float, though it rounds to it, the text would read as no float at all.
+    const bool same = static_cast<float>(shortest) == value && std::abs(shortest) <= std::numeric_limits<float>::max();
+    return same ? shortest : value;
+}
+
+}  // namespace
+
 Preferences::Preferences() : file_(World::Current().DataFolder() / kFileName) {
     if (!FileExists(file_)) return;
-    const std::optional<std::string> text = ReadFile(file_);
-    const auto stored = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    int reason = 0;
+    const std::optional<std::string> text = ReadFile(file_, &reason);
+    if (!text) {
+        SetAsideUnread(file_, reason);
+        return;
+    }
+    const auto stored = nlohmann::json::parse(*text, nullptr, false);
     if (!stored.is_object()) {
-        SetAsideDamaged(file_, text ? "it is not a JSON object" : "it can't be opened");
+        SetAsideDamaged(file_, "it is not a JSON object");
         return;
     }
 
@@ -62,8 +84,20 @@ void Preferences::Store(std::string_view key, Value value) {
 void Preferences::Flush() {
     if (!changed_) return;
     auto stored = nlohmann::json::object();
-    for (const auto& entry : values_) {
-        std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
+    for (const auto& [key, held] : values_) {
+        std::visit(
+            [&, &key = key](const auto& value) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) {
+                    stored[key] = Printable(value);
+                } else {
+                    stored[key] = value;
+                }
+            },
+            held);
     }
-    changed_ = !ReplaceFile(file_, stored.dump(2) + "\n");
+    std::string text = stored.dump(2) + "\n";
+    // A file that was read near the most that is read back could grow past it by the indents alone; without them it
+    // stays about the size that it was read at, with what the game has added.
+    if (text.size() > kLargestFile) text = stored.dump() + "\n";
+    changed_ = !ReplaceFile(file_, text);
 }

@@ -42,6 +42,7 @@ public:
     virtual void OnRunningEnded() {}
     /// Only on components that were created.
     virtual void OnDestroyed() {}
+    /// As the program ends, on components that are running and have started.
     virtual void OnQuit() {}
 
     /// A collider of this object (or of its body) and `other` began or ceased to overlap; one of them is a trigger.

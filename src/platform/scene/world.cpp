@@ -81,8 +81,10 @@ void World::RunSteps() {
 }
 
 void World::Quit() {
+    // One that has yet to start has read nothing that it could keep: a scene that woke in the last frame has its bars
+    // and its lists still as they were built.
     for (Component* component : FindAll<Component>()) {
-        if (component->running_) component->OnQuit();
+        if (component->running_ && component->started_) component->OnQuit();
     }
     Tell(&System::Quit);
 }

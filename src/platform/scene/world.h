@@ -71,7 +71,7 @@ public:
 
     /// Runs one frame that took `elapsed` seconds. A stall counts as a fifth of a second at most.
     void Frame(float elapsed);
-    /// Tells the running components, and then the systems, that the program ends.
+    /// Tells the running components that have started, and then the systems, that the program ends.
     void Quit();
     /// Asks whoever runs the frames to stop and Quit.
     void RequestQuit() { quitRequested_ = true; }

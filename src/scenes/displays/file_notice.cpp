@@ -36,8 +36,12 @@ Told TellOf(const FileTrouble& trouble) {
         return std::pair{Translate(term), Named(path)};
     };
     if (trouble.kind == FileTrouble::Kind::SetAside) {
-        auto [detail, path] = trouble.keptAs.empty() ? with("It was left as it is: {}", trouble.file)
-                                                     : with("It was kept as {}", trouble.keptAs);
+        const bool tooLarge = trouble.reason == EFBIG;
+        auto [detail, path] =
+            trouble.keptAs.empty()
+                ? with(tooLarge ? "It is too large to read, and was left as it is: {}" : "It was left as it is: {}",
+                       trouble.file)
+                : with(tooLarge ? "It is too large to read, and was kept as {}" : "It was kept as {}", trouble.keptAs);
         return {Translate(preferences ? "Settings and money could not be read, so they start afresh"
                                       : "The save could not be read, so the car starts afresh"),
                 std::move(detail), std::move(path)};
@@ -49,6 +53,8 @@ Told TellOf(const FileTrouble& trouble) {
             auto [detail, path] = with("A damaged file is in the way: {}", trouble.file);
             return {std::move(headline), std::move(detail), std::move(path)};
         }
+        case EFBIG:
+            return {std::move(headline), Translate("The file would grow too large to be read back.")};
         case ENOSPC:
         case EDQUOT:
             return {std::move(headline), Translate("The disk is full.")};
