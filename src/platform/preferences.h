@@ -10,7 +10,8 @@
 
 /// Small values that last from run to run, in "preferences.json" in the data folder. Changes reach the file on Flush,
 /// and when the program quits. A number reads as a number of either kind, held to the range of the kind asked for; a
-/// float that is not finite, and a value of another type than the one asked for, read as absent.
+/// float that is not finite or beyond any float, and a value of another type than the one asked for, read as absent.
+/// What the file holds that the game cannot read is written back as it was.
 class Preferences : public System {
 public:
     static constexpr std::string_view kFileName = "preferences.json";
@@ -55,5 +56,9 @@ private:
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
+    /// Values as the file had them where the game holds none of their kind (null, lists, objects, numbers beyond a
+    /// float, and whole numbers beyond an int, which read as the nearest), so that they are written back as they were
+    /// until the game stores its own value under that key.
+    std::map<std::string, std::string, std::less<>> kept_;
     bool changed_ = false;
 };

@@ -1,6 +1,8 @@
 #include <csignal>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "support/world_test.h"
@@ -288,10 +290,19 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideAndUnusableValuesReadAsAbsent) {
     EXPECT_EQ(ReadFile(preferenceFile.string() + ".damaged"), R"({"Money": 12)");
     EXPECT_THAT(log.warnings, SizeIs(1));
 
-    ReplaceFile(preferenceFile, R"({"wide": 99999999999, "vast": 1e300, "list": [1], "fine": 2})");
+    ReplaceFile(preferenceFile, R"({"wide": 99999999999, "vast": 1e300, "list": [1, {"a": null}], "none": null,
+                                    "fine": 2, "held": -99999999999})");
     Restart();
-    for (const char* key : {"wide", "vast", "list"}) EXPECT_FALSE(The<Preferences>().Has(key)) << key;
+    for (const char* key : {"vast", "list", "none"}) EXPECT_FALSE(The<Preferences>().Has(key)) << key;
+    EXPECT_EQ(The<Preferences>().Int("wide"), std::numeric_limits<int>::max());
     EXPECT_EQ(The<Preferences>().Int("fine"), 2);
+
+    // What the game could not read goes back into the file as it was, until the game stores a value of its own there.
+    The<Preferences>().StoreInt("held", -3);
+    The<Preferences>().Flush();
+    const auto written = nlohmann::json::parse(ReadFile(preferenceFile).value_or(""), nullptr, false);
+    EXPECT_EQ(written, nlohmann::json::parse(R"({"wide": 99999999999, "vast": 1e300, "list": [1, {"a": null}],
+                                                 "none": null, "fine": 2, "held": -3})"));
 }
 
 }  // namespace

@@ -42,16 +42,21 @@ Preferences::Preferences() : file_(World::Current().DataFolder() / kFileName) {
     for (const auto& [key, value] : stored.items()) {
         if (value.is_boolean()) values_[key] = value.get<bool>();
         if (value.is_string()) values_[key] = value.get<std::string>();
-        if (!value.is_number()) continue;
-        const auto number = value.get<double>();
-        if (value.is_number_float()) {
-            // Not a number, or none that a float holds, reads as absent.
-            if (std::isfinite(number) && std::abs(number) <= std::numeric_limits<float>::max()) {
-                values_[key] = static_cast<float>(number);
+        if (value.is_number()) {
+            constexpr double kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+            const auto number = value.get<double>();
+            if (value.is_number_float()) {
+                // Not a number, or none that a float holds, reads as absent.
+                if (std::isfinite(number) && std::abs(number) <= std::numeric_limits<float>::max()) {
+                    values_[key] = static_cast<float>(number);
+                }
+            } else {
+                // A whole number beyond an int reads as the nearest one.
+                values_[key] = static_cast<int>(std::clamp(number, kLeast, kMost));
+                if (number < kLeast || number > kMost) kept_[key] = value.dump();
             }
-        } else if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
-            values_[key] = static_cast<int>(number);
         }
+        if (!values_.contains(key)) kept_[key] = value.dump();
     }
 }
 
@@ -76,6 +81,7 @@ float Preferences::Float(std::string_view key, float absent) const {
 }
 
 void Preferences::Store(std::string_view key, Value value) {
+    if (const auto kept = kept_.find(key); kept != kept_.end()) kept_.erase(kept);
     const auto [entry, isNew] = values_.try_emplace(std::string(key), value);
     changed_ = changed_ || isNew || entry->second != value;
     entry->second = std::move(value);
@@ -95,6 +101,7 @@ void Preferences::Flush() {
             },
             held);
     }
+    for (const auto& [key, text] : kept_) stored[key] = nlohmann::json::parse(text);
     std::string text = stored.dump(2) + "\n";
     // A file that was read near the most that is read back could grow past it by the indents alone; without them it
     // stays about the size that it was read at, with what the game has added.
