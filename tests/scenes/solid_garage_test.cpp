@@ -17,7 +17,6 @@ namespace {
 
 /// How far the body may press into a model, or the eye come near one: less than a hand.
 constexpr float kHair = 0.1f;
-constexpr float kCrouched = 0.9f;  ///< m, the body's height.
 /// The sites that are walked at: the garage with its yard, and the pump before it. The places out on the roads stand
 /// among things that are not theirs, and are held to their models by the first test alone.
 const std::set<std::string> kWalkedAt{"Garage", "Pump"};
@@ -57,11 +56,6 @@ Bounds Around(const std::vector<Bounds>& boxes) {
     return all;
 }
 
-/// Whether a box stands in the way of a body on that floor, crouched or upright: what is lower is stepped over.
-bool Blocks(const Bounds& box, float floor, float step) {
-    return box.max.y > floor + step + 0.01f && box.min.y < floor + kCrouched - kHair;
-}
-
 class SolidGarage : public WorldTest, public testing::WithParamInterface<Edition> {
 protected:
     void SetUp() override { player_.emplace(GetParam().scene, GetParam().touch); }
@@ -70,11 +64,17 @@ protected:
     Object& Player() const { return player_->onFoot.Radar().Owner(); }
     const Walker& Body() const { return *Player().Get<Walker>(); }
     Vec3 Eye() const { return player_->onFoot.Radar().playerCamera->Owner().Position(); }
+    float Crouched() const { return player_->onFoot.Radar().sitHeight; }
+
+    /// Whether a box stands in the way of a body on that floor, crouched or upright: what is lower is stepped over.
+    bool Blocks(const Bounds& box, float floor) const {
+        return box.max.y > floor + Body().stepHeight + 0.01f && box.min.y < floor + Crouched() - kHair;
+    }
 
     std::vector<Bounds> BlocksOf(const Site& site) const {
         std::vector<Bounds> blocks;
         std::ranges::copy_if(site.stops, std::back_inserter(blocks),
-                             [&](const Bounds& box) { return Blocks(box, site.floor, Body().stepHeight); });
+                             [&](const Bounds& box) { return Blocks(box, site.floor); });
         return blocks;
     }
 
@@ -120,7 +120,7 @@ protected:
         const float radius = Body().Radius();
         const auto free = [&](Vec3 place) {
             return std::ranges::none_of(everything, [&](const Bounds& box) {
-                return Blocks(box, site.floor, Body().stepHeight) && LevelDistance(place, box) < radius + 0.05f;
+                return Blocks(box, site.floor) && LevelDistance(place, box) < radius + 0.05f;
             });
         };
         const Vec3 middle = target.Centre();
@@ -204,7 +204,7 @@ TEST_P(SolidGarage, KeepsTheBodyOutOfEveryModelOfTheBuildings) {
                 const float height = corner.y - site.floor;
                 if (height < Body().stepHeight + 0.02f || height > head) continue;
                 // Only the upright body reaches above the crouched one.
-                const float top = site.floor + (height > kCrouched ? head : kCrouched) - kHair;
+                const float top = site.floor + (height > Crouched() ? head : Crouched()) - kHair;
                 const bool kept = std::ranges::any_of(site.stops, [&](const Bounds& box) {
                     return box.max.y > site.floor + Body().stepHeight + 0.01f && box.min.y < top &&
                            LevelDistance(corner, box) < kHair;
