@@ -1,10 +1,11 @@
-// Walking at every furnishing of the garage and of the places outdoors, upright and crouched: the player is set down
-// before each and walks on through the move axes alone. The furnishings are found in the scene, in the buildings'
-// models and in what stops the walker there.
+// Walking at every furnishing of the garage, the pump and the places on the roads, upright and crouched: the player
+// is set down before each and walks on through the move axes alone. The furnishings are found in the scene, in the
+// buildings' models and in what stops the walker there.
 
 #include "assembly/detect_object.h"
 #include "platform/physics.h"
 #include "platform/rendering.h"
+#include "platform/ui.h"
 #include "player/player_radar.h"
 #include "scenes/editions.h"
 #include "scenes/playthrough/album.h"
@@ -12,14 +13,12 @@
 #include "scenes/playthrough/scripted_player.h"
 #include "scenes/playthrough/stuck.h"
 #include "support/world_test.h"
+#include "workshop/shop_work.h"
 
 namespace {
 
 /// How far the body may press into a model, or the eye come near one: less than a hand.
 constexpr float kHair = 0.1f;
-/// The sites that are walked at: the garage with its yard, and the pump before it. The places out on the roads stand
-/// among things that are not theirs, and are held to their models by the first test alone.
-const std::set<std::string> kWalkedAt{"Garage", "Pump"};
 /// Square metres, from above, of what has room inside it: a building is walked at wall by wall.
 constexpr float kLargestFurnishing = 30;
 
@@ -111,7 +110,16 @@ protected:
         Vec3 heading;
         Bounds target;
         bool straight;
+        const std::vector<Bounds>& stops;  ///< Of its site.
     };
+
+    bool Touches(const std::vector<Bounds>& stops) const {
+        const float feet = Player().Position().y - Body().Height() / 2, head = feet + Body().Height();
+        return std::ranges::any_of(stops, [&](const Bounds& box) {
+            return box.max.y > feet + Body().stepHeight && box.min.y < head &&
+                   LevelDistance(Player().Position(), box) < Body().Radius() + 0.05f;
+        });
+    }
 
     /// From each side on which there is room to stand, toward the middle of that side and slanting along it.
     void PlanWalks(const Site& site, const Bounds& target, const std::vector<Bounds>& everything,
@@ -144,10 +152,19 @@ protected:
                     if (!clear || !ground || ground->point.y > site.floor + Body().stepHeight) continue;
                     walks.push_back({fmt::format("{} at {}, from {}{}", site.root->name, Describe(target.Centre()),
                                                  Describe(start), slant ? ", slanting" : ""),
-                                     ground->point, heading, target, slant == 0});
+                                     ground->point, heading, target, slant == 0, site.stops});
                 }
             }
         }
+    }
+
+    /// As the player does who has come to a shop's counter, and walks on.
+    void CloseTheShop() {
+        const Object& window = ShopWork::Instance()->shopMenu->Owner();
+        for (const Button* button : World::Current().FindAll<Button>()) {
+            if (button->Owner().name == "Close" && button->Owner().IsWithin(window)) Script().Click(*button);
+        }
+        ASSERT_FALSE(ShopWork::IsOpen());
     }
 
     /// Holds forward from the start until the player has stood still a while, watching the eye and the body.
@@ -180,9 +197,14 @@ protected:
             last = Player().Position();
         }
         Script().LetGo();
+        if (walk.straight) Album::Take(name);
+        if (ShopWork::IsOpen()) {
+            ASSERT_NO_FATAL_FAILURE(CloseTheShop());
+        }
         if (walk.straight) {
-            Album::Take(name);
-            EXPECT_LT(closest, Body().Radius() + 0.1f) << name << ": it was not reached";
+            // Or the player was held off by something of the same site that stands out of it above the crouched
+            // body, as a window's sill.
+            EXPECT_TRUE(closest < Body().Radius() + 0.1f || Touches(walk.stops)) << name << ": it was not reached";
         }
     }
 
@@ -232,7 +254,6 @@ TEST_P(SolidGarage, StopsThePlayerAtTheOutsideOfEveryFurnishing) {
         }
     }
     for (const Site& site : sites) {
-        if (!kWalkedAt.contains(site.root->name)) continue;
         for (const std::vector<Bounds>& furnishing : Furnishings(site)) {
             const Bounds footing = Around(furnishing);
             PlanWalks(site, footing, everything, walks);
