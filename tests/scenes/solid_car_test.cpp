@@ -7,6 +7,7 @@
 #include "platform/rendering.h"
 #include "scenes/editions.h"
 #include "scenes/playthrough/album.h"
+#include "scenes/playthrough/floor_map.h"
 #include "scenes/playthrough/scripted_player.h"
 #include "scenes/playthrough/stuck.h"
 #include "support/world_test.h"
@@ -29,10 +30,7 @@ protected:
     static std::string ModelAround(Vec3 eye) {
         constexpr float kHair = 0.1f;
         for (const MeshView* view : CarSystem::Instance()->Owner().GetAllBelow<MeshView>()) {
-            const Bounds box = view->WorldBounds();
-            if (glm::all(glm::greaterThan(eye, box.min + kHair)) && glm::all(glm::lessThan(eye, box.max - kHair))) {
-                return view->Owner().name;
-            }
+            if (DeepIn(view->WorldBounds(), eye, kHair)) return view->Owner().name;
         }
         return {};
     }
@@ -41,8 +39,7 @@ protected:
     static float LevelDistanceToCar(Vec3 place) {
         float nearest = std::numeric_limits<float>::infinity();
         for (const MeshView* view : CarSystem::Instance()->Owner().GetAllBelow<MeshView>()) {
-            const Bounds box = view->WorldBounds();
-            nearest = std::min(nearest, LevelDistance(place, glm::clamp(place, box.min, box.max)));
+            nearest = std::min(nearest, LevelDistance(place, view->WorldBounds()));
         }
         return nearest;
     }

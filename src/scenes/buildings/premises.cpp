@@ -11,11 +11,28 @@ Premises::Premises(std::string name, const Spot& site)
     : root_(NewObject(std::move(name), nullptr, site.position, {0, site.yaw, 0})),
       solids_(NewObject("Solids", root_)) {}
 
-void Premises::Add(const Fixture& fixture, const Spot& spot) {
-    Add(fixture.shape, spot);
+namespace {
+
+Mat4 Placement(const Spot& spot) {
     Mat4 placement = glm::mat4_cast(AroundAxis(kUp, spot.yaw));
     placement[3] = Vec4(spot.position, 1);
-    for (const Bounds& solid : fixture.solids) solids_->Add<ColliderBox>(solid.Transformed(placement));
+    return placement;
+}
+
+}  // namespace
+
+void Premises::Add(const Fixture& fixture, const Spot& spot) {
+    Add(fixture.shape, spot);
+    for (const Bounds& solid : fixture.solids) solids_->Add<ColliderBox>(solid.Transformed(Placement(spot)));
+}
+
+void Premises::AddFence(const Bounds& box, const Spot& spot) {
+    if (!fences_) {
+        fences_ = NewObject("Fences", root_);
+        fences_->layer = kIgnoreRaysLayer;
+        areas.push_back(*fences_);
+    }
+    fences_->Add<ColliderBox>(box.Transformed(Placement(spot))).SetTrigger(true).fencesWalkers = true;
 }
 
 MeshView& Premises::Merge(std::string name, float drawDistance) {

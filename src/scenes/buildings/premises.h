@@ -39,6 +39,8 @@ public:
     /// Its solids stay tight at multiples of 90 degrees.
     void Add(const Fixture& fixture, const Spot& spot = {});
     void AddSolid(Shape shape, const Spot& spot = {}) { Add(SolidFixture(std::move(shape)), spot); }
+    /// Keeps the walker out of the box, which nothing else meets: not the look ray, nor the parts that lie in it.
+    void AddFence(const Bounds& box, const Spot& spot = {});
     /// Makes one model of all that was added since the last one.
     MeshView& Merge(std::string name, float drawDistance = std::numeric_limits<float>::infinity());
 
@@ -50,10 +52,10 @@ public:
     Object& AddArea(std::string name, Vec3 foot, Vec3 size);
     Object& AddObject(std::string name, const Spot& spot) const;
 
-    /// The triggers, which the look ray has to pass through.
+    /// The triggers and fences, which the look ray has to pass through.
     Refs<Object> areas;
 
 private:
-    Ref<Object> root_, solids_;
+    Ref<Object> root_, solids_, fences_;
     Shape pending_;
 };

@@ -160,7 +160,7 @@ void DecorateWalls(Premises& garage) {
     garage.Signboard("BODY PANELS", {{kEast, 2.25f, -2.3f}, kOnEastWall}, {2, 0.3f}, kSignTeal, kCream.colour);
     garage.Signboard("DELIVERIES", {{kEast, 2.25f, 4.9f}, kOnEastWall}, {2, 0.3f}, kSignTeal, kCream.colour);
     garage.Add(WallClock(), {{-3.4f, 3.1f, kNorth - 0.03f}, kOnNorthWall});
-    garage.Add(Extinguisher(), {{-3, 0.95f, kNorth - 0.09f}, kOnNorthWall});
+    garage.AddSolid(Extinguisher(), {{-3, 0.95f, kNorth - 0.09f}, kOnNorthWall});
 }
 
 /// Outside, along the front wall.

@@ -25,6 +25,7 @@ constexpr float kBoxMargin = 0.12f;
 constexpr float kLean = 78;  ///< Degrees from the floor.
 constexpr float kPlinthHeight = 0.3f;
 constexpr float kEngineBenchHeight = 0.62f;
+constexpr float kFenceHeight = 2.2f;  ///< m, over the head of anyone who would climb in.
 
 /// A stretch of board or stand, and the parts that it has been given so far.
 struct Shelf {
@@ -157,6 +158,8 @@ Shelf BuildPanelStand(Premises& garage, const Spot& spot, float length) {
     garage.AddSolid(
         Standing({length, kPlinthHeight, kDepth}, kWood.Shaded(0.9f), 0.012f).At({0, 0, kRails + kDepth / 2}), spot);
     garage.Add(Standing({length, 0.1f, kRails}, kWood).At({0, 0.7f, kRails / 2}).Repeated(2, {0, 0.42f, 0}), spot);
+    // The plinth is a step high: the walker would climb it into the rails and the panels leaning on them.
+    garage.AddFence({{-length / 2, 0, 0}, {length / 2, kFenceHeight, kRails + kDepth}}, spot);
     return {spot.Offset({0, kPlinthHeight, kRails}), {length - kGap, kDepth, kCeiling}};
 }
 

@@ -86,9 +86,13 @@ Object& BuildTwoPostLift(Premises& garage, const Car& car) {
 
     const Spot panel{kPost + Vec3(0, 1.35f, kPostWidth / 2)};
     garage.Add(BevelledBox({0.24f, 0.4f, 0.16f}, 0.015f).With(kCream), panel);
-    garage.Add(Cylinder(0.1f, 0.34f, 12, 0.02f).At({0.25f, 2.3f, 0}).With(kBlack) +
-                   Cylinder(0.085f, 0.4f, 12, 0.02f).At({0.25f, 1.92f, 0}).With(kWhitePlastic),
-               {kPost});
+    const Shape powerUnit = Cylinder(0.1f, 0.34f, 12, 0.02f).At({0.25f, 2.3f, 0}).With(kBlack) +
+                            Cylinder(0.085f, 0.4f, 12, 0.02f).At({0.25f, 1.92f, 0}).With(kWhitePlastic);
+    garage.Add(powerUnit, {kPost});
+    // The panel and the power unit stand out of the post at the height of the body; the buttons are still aimed at.
+    Bounds kit = powerUnit.Extent();
+    kit.Include(Bounds{{-kPostWidth / 2, 0, -kPostWidth / 2}, {kPostWidth / 2, kPostHeight, kPostWidth / 2 + 0.2f}});
+    garage.AddFence(kit, {kPost});
     BuildButton(garage, lift, panel, LiftButtons::ButtonType::UpButton);
     BuildButton(garage, lift, panel, LiftButtons::ButtonType::DownButton);
     return arms;

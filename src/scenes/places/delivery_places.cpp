@@ -24,10 +24,18 @@ void AddZone(Premises& place) {
         ExtrudePlan({{-0.9f, -2.7f}, {-0.6f, -2.7f}, {0.9f, 2.7f}, {0.6f, 2.7f}}, 0.01f).With(kZoneYellow);
     place.Add(FloorBorder(kZone, 0.2f, kLevel, kZoneYellow) + stripe.At({-3.2f, kLevel, 0}).Repeated(5, {1.6f, 0, 0}),
               middle);
-    place.Add(TrafficCone().At({kZone.x / 2 + 0.3f, 0, -kZone.y / 2 - 0.3f}).Paired(), middle);
+    // The cones keep the walker off, and a car that runs into them passes.
+    for (const float side : {-1.f, 1.f}) {
+        const Spot cone = middle.Offset({side * (kZone.x / 2 + 0.3f), 0, -kZone.y / 2 - 0.3f});
+        place.Add(TrafficCone(), cone);
+        place.AddFence(TrafficCone().Extent(), cone);
+    }
     const Spot post = middle.Offset({0, 0, -kZone.y / 2 - 0.4f});
+    constexpr Vec2 kSign{2.2f, 0.5f};
     place.AddSolid(Standing({0.1f, 1.9f, 0.1f}, kDarkSteel), post);
-    place.Signboard("UNLOAD HERE", post.Offset({0, 1.7f, 0.05f}), {2.2f, 0.5f}, kZoneYellow, kBlack.colour);
+    place.Signboard("UNLOAD HERE", post.Offset({0, 1.7f, 0.05f}), kSign, kZoneYellow, kBlack.colour);
+    // The board reaches out from its post at the height of a head.
+    place.AddFence({{-kSign.x / 2 - 0.05f, 0, -0.05f}, {kSign.x / 2 + 0.05f, 2, 0.15f}}, post);
     place.AddArea("Delivery zone", middle.position, {kZone.x, 3, kZone.y}).Add<WorkEventTrigger>();
 }
 
@@ -50,9 +58,10 @@ void AddDiner(Premises& diner) {
     diner.AddSolid(course(0, 3.4f, 0, Satin(0xf0e6cd)) + course(0, 1, 0.05f, kTeal) + course(1, 1.12f, 0.09f, kChrome),
                    middle);
     diner.Add(course(3.2f, 3.7f, 0.5f, kRed) + course(3.38f, 3.5f, 0.55f, kChrome), middle);
-    diner.Add(BlindWindow({2.2f, 1.5f}, {2, 1}, kAluminium).At({2.3f, 2.05f, 0}).Repeated(2, {2.5f, 0, 0}).Paired(),
-              front);
-    diner.Add(BlindWindow({1.6f, 2.5f}, {2, 2}, kRed).At({0, 1.32f, 0.1f}), front);
+    // The sills and the door's step stand out of the wall at the height of the body.
+    diner.AddSolid(
+        BlindWindow({2.2f, 1.5f}, {2, 1}, kAluminium).At({2.3f, 2.05f, 0}).Repeated(2, {2.5f, 0, 0}).Paired(), front);
+    diner.AddSolid(BlindWindow({1.6f, 2.5f}, {2, 2}, kRed).At({0, 1.32f, 0.1f}), front);
     diner.Signboard("DINER", front.Offset({0, 4.6f, -0.3f}), {5.5f, 1.5f}, kTeal, kCream.colour);
     for (const float x : {-9.f, 9.f}) {
         diner.AddSolid(ParasolTable(), {{x, 0, -0.5f}});
@@ -72,10 +81,9 @@ void AddFarm(Premises& farm) {
     const Shape cross = Beam({-0.95f, -1.55f, 0}, {0.95f, 1.55f, 0}, {0.08f, 0.16f}).Paired().With(kWhiteTrim);
     const Shape leaf = Box({2, 3.2f, 0.06f}).With(kBarnRed.Shaded(0.8f)) +
                        WindowFrame({0.7f, 1.1f}, {1, 1}, kWhiteTrim).Scaled({2.9f, 2.95f, 1.2f}) + cross;
-    farm.Add(leaf.At({1.02f, 1.62f, 0.05f}).Paired() +
-                 BlindWindow({1, 1}, {2, 2}, kWhiteTrim).At({3.5f, 2, 0}).Paired() +
-                 BlindWindow({1.1f, 1.1f}, {2, 2}, kWhiteTrim).At({0, 6, 0}),
-             front);
+    farm.AddSolid(leaf.At({1.02f, 1.62f, 0.05f}).Paired(), front);
+    farm.AddSolid(BlindWindow({1, 1}, {2, 2}, kWhiteTrim).At({3.5f, 2, 0}).Paired(), front);
+    farm.Add(BlindWindow({1.1f, 1.1f}, {2, 2}, kWhiteTrim).At({0, 6, 0}), front);
     farm.Signboard("FARM", front.Offset({0, 4.3f, 0}), {3.8f, 1.1f}, kWhiteTrim, kBarnRed.colour);
 
     const Shape dome = Lathe({{2.2f, 9}, {1.9f, 10}, {1.1f, 10.7f}, {0, 11}}, 16, 60).With(kAluminium);
@@ -108,7 +116,7 @@ void AddSawmill(Premises& mill) {
     mill.AddSolid(
         Standing({5, 4, 8}, kBoards) + Standing({5.06f, 0.04f, 8.06f}, kBoards.Shaded(0.7f)).Repeated(10, {0, 0.4f, 0}),
         shed.Offset({4.5f, 0, 0}));
-    mill.Add(BlindWindow({1.4f, 1.2f}, {2, 2}, kWhiteTrim).At({3.4f, 2, 4.04f}).Repeated(2, {2.2f, 0, 0}), shed);
+    mill.AddSolid(BlindWindow({1.4f, 1.2f}, {2, 2}, kWhiteTrim).At({3.4f, 2, 4.04f}).Repeated(2, {2.2f, 0, 0}), shed);
     mill.AddSolid(Standing({9, 4, 0.2f}, kBoards), shed.Offset({-2.5f, 0, -3.9f}));
     for (const float x : {-6.8f, -2.4f}) mill.AddSolid(Standing({0.3f, 4, 0.3f}, kDarkWood), shed.Offset({x, 0, 3.8f}));
     mill.Add(PitchedRoof({8, 14}, 2, kRoof, kBoards), shed.Offset({0, 4, 0}, 90));

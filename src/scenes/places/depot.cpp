@@ -58,7 +58,7 @@ void AddWarehouse(Premises& depot) {
     depot.Add(Standing({0.12f, kWarehouse.y, kWarehouse.z + 0.14f}, kTrim).At({-9, 0, 0}).Repeated(4, {6, 0, 0}),
               middle);
     depot.Add(PitchedRoof({kWarehouse.z, kWarehouse.x}, 1.6f, kTrim, kCladding), middle.Offset(kWarehouse.y * kUp, 90));
-    depot.Add(ShutterDoor({3.8f, 3.4f}, Matt(0xd9dbd6)).At({-6, 0, 0.06f}).Repeated(3, {6, 0, 0}), front);
+    depot.AddSolid(ShutterDoor({3.8f, 3.4f}, Matt(0xd9dbd6)).At({-6, 0, 0.06f}).Repeated(3, {6, 0, 0}), front);
     depot.Signboard("DEPOT", front.Offset({0, 4.3f, 0.08f}), {4.6f, 1.05f}, kTrim, kSafetyYellow.colour);
 
     const Shape load =
@@ -73,9 +73,8 @@ void AddWarehouse(Premises& depot) {
 void AddDispatch(Premises& depot) {
     const Spot hut{{-9.5f, 0, 0}}, desk = hut.Offset({0, 0, 2.7f}), area = desk.Offset({0, 0, 1.35f});
     depot.AddSolid(Standing({4.4f, 2.8f, 3}, kPlaster), hut);
-    depot.Add(Standing({4.8f, 0.16f, 5.2f}, kTrim).At({0, 2.8f, 0.9f}) +
-                  BlindWindow({1.3f, 1}, {2, 1}, kTrim).At({1.2f, 1.7f, 1.5f}).Paired(),
-              hut);
+    depot.Add(Standing({4.8f, 0.16f, 5.2f}, kTrim).At({0, 2.8f, 0.9f}), hut);
+    depot.AddSolid(BlindWindow({1.3f, 1}, {2, 1}, kTrim).At({1.2f, 1.7f, 1.5f}).Paired(), hut);
     depot.Signboard("JOBS", hut.Offset({0, 3.4f, 3.3f}), {2.4f, 0.7f}, kTrim, kSafetyYellow.colour);
     depot.AddSolid(Standing({2, 0.95f, 0.6f}, kCladding) + Standing({2.15f, 0.05f, 0.7f}, kWood).At({0, 0.95f, 0}),
                    desk);

@@ -77,7 +77,7 @@ void FloorMap::Block(const Bounds& bounds) {
     for (int z = least.y; z <= most.y; ++z) {
         for (int x = least.x; x <= most.x; ++x) {
             const Vec3 place = PlaceOf({x, z});
-            if (LevelDistance(place, glm::clamp(place, bounds.min, bounds.max)) >= kClearance) continue;
+            if (LevelDistance(place, bounds) >= kClearance) continue;
             room_[IndexOf({x, z})] = std::min(room_[IndexOf({x, z})], room);
         }
     }

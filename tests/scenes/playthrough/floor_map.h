@@ -42,3 +42,11 @@ private:
 
 /// The distance as seen from above.
 inline float LevelDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+/// As seen from above, how far `place` lies outside the box: 0 over or under it.
+inline float LevelDistance(Vec3 place, const Bounds& box) {
+    return LevelDistance(place, glm::clamp(place, box.min, box.max));
+}
+/// Whether the point is in the box by more than `margin` on every side.
+inline bool DeepIn(const Bounds& box, Vec3 point, float margin) {
+    return glm::all(glm::greaterThan(point, box.min + margin)) && glm::all(glm::lessThan(point, box.max - margin));
+}

@@ -1,0 +1,286 @@
+// Walking at every furnishing of the garage, the pump and the places on the roads, upright and crouched: the player
+// is set down before each and walks on through the move axes alone. The furnishings are found in the scene, in the
+// buildings' models and in what stops the walker there.
+
+#include "assembly/detect_object.h"
+#include "platform/physics.h"
+#include "platform/rendering.h"
+#include "platform/ui.h"
+#include "player/player_radar.h"
+#include "scenes/editions.h"
+#include "scenes/playthrough/album.h"
+#include "scenes/playthrough/floor_map.h"
+#include "scenes/playthrough/scripted_player.h"
+#include "scenes/playthrough/stuck.h"
+#include "support/world_test.h"
+#include "workshop/shop_work.h"
+
+namespace {
+
+/// How far the body may press into a model, or the eye come near one: less than a hand.
+constexpr float kHair = 0.1f;
+/// Square metres, from above, of what has room inside it: a building is walked at wall by wall.
+constexpr float kLargestFurnishing = 30;
+
+/// A building or a place outdoors, with what stands in and around it.
+struct Site {
+    Ref<Object> root;
+    float floor = 0;
+    /// Of what stops the walker, along the world's axes.
+    std::vector<Bounds> stops;
+};
+
+/// What the builders of buildings made: each keeps what stops the walker on an object of its own.
+std::vector<Site> Sites() {
+    std::vector<Site> sites;
+    for (Object* root : World::Current().Roots()) {
+        if (std::ranges::find(root->Children(), std::string("Solids"), &Object::name) == root->Children().end())
+            continue;
+        Site& site = sites.emplace_back(Site{.root = *root, .floor = root->Position().y});
+        for (const Collider* collider : root->GetAllBelow<Collider>()) {
+            if (collider->Body() || (collider->IsTrigger() && !collider->fencesWalkers)) continue;
+            site.stops.push_back(collider->WorldBounds());
+        }
+    }
+    return sites;
+}
+
+bool Overlap(const Bounds& a, const Bounds& b, float margin) {
+    return glm::all(glm::lessThanEqual(a.min - margin, b.max)) && glm::all(glm::lessThanEqual(b.min - margin, a.max));
+}
+
+Bounds Around(const std::vector<Bounds>& boxes) {
+    Bounds all;
+    for (const Bounds& box : boxes) all.Include(box);
+    return all;
+}
+
+class SolidGarage : public WorldTest, public testing::WithParamInterface<Edition> {
+protected:
+    void SetUp() override { player_.emplace(GetParam().scene, GetParam().touch); }
+
+    InputScript& Script() { return player_->script; }
+    Object& Player() const { return player_->onFoot.Radar().Owner(); }
+    const Walker& Body() const { return *Player().Get<Walker>(); }
+    Vec3 Eye() const { return player_->onFoot.Radar().playerCamera->Owner().Position(); }
+    float Crouched() const { return player_->onFoot.Radar().sitHeight; }
+
+    /// Whether a box stands in the way of a body on that floor, crouched or upright: what is lower is stepped over.
+    bool Blocks(const Bounds& box, float floor) const {
+        return box.max.y > floor + Body().stepHeight + 0.01f && box.min.y < floor + Crouched() - kHair;
+    }
+
+    std::vector<Bounds> BlocksOf(const Site& site) const {
+        std::vector<Bounds> blocks;
+        std::ranges::copy_if(site.stops, std::back_inserter(blocks),
+                             [&](const Bounds& box) { return Blocks(box, site.floor); });
+        return blocks;
+    }
+
+    /// The blocks that touch one another, each group a furnishing; a building with room inside gives each of its
+    /// blocks apart.
+    std::vector<std::vector<Bounds>> Furnishings(const Site& site) const {
+        std::vector<std::vector<Bounds>> groups;
+        for (const Bounds& box : BlocksOf(site)) {
+            std::vector<Bounds> group{box};
+            std::erase_if(groups, [&](const std::vector<Bounds>& other) {
+                if (std::ranges::none_of(other, [&](const Bounds& piece) { return Overlap(piece, box, 0.02f); })) {
+                    return false;
+                }
+                group.insert(group.end(), other.begin(), other.end());
+                return true;
+            });
+            groups.push_back(std::move(group));
+        }
+        std::vector<std::vector<Bounds>> furnishings;
+        for (const std::vector<Bounds>& group : groups) {
+            const Vec3 size = Around(group).Size();
+            if (size.x * size.z <= kLargestFurnishing) {
+                furnishings.push_back(group);
+            } else {
+                for (const Bounds& box : group) furnishings.push_back({box});
+            }
+        }
+        return furnishings;
+    }
+
+    struct Walk {
+        std::string name;
+        Vec3 start;
+        Vec3 heading;
+        Bounds target;
+        bool straight;
+        const std::vector<Bounds>& stops;  ///< Of its site.
+    };
+
+    bool Touches(const std::vector<Bounds>& stops) const {
+        const float feet = Player().Position().y - Body().Height() / 2, head = feet + Body().Height();
+        return std::ranges::any_of(stops, [&](const Bounds& box) {
+            return box.max.y > feet + Body().stepHeight && box.min.y < head &&
+                   LevelDistance(Player().Position(), box) < Body().Radius() + 0.05f;
+        });
+    }
+
+    /// From each side on which there is room to stand, toward the middle of that side and slanting along it.
+    void PlanWalks(const Site& site, const Bounds& target, const std::vector<Bounds>& everything,
+                   std::vector<Walk>& walks) const {
+        constexpr float kRunUp = 0.7f, kSlant = 40;  // m, degrees
+        const float radius = Body().Radius();
+        const auto free = [&](Vec3 place) {
+            return std::ranges::none_of(everything, [&](const Bounds& box) {
+                return Blocks(box, site.floor) && LevelDistance(place, box) < radius + 0.05f;
+            });
+        };
+        const Vec3 middle = target.Centre();
+        for (const Vec3 out : {kRight, -kRight, kForward, -kForward}) {
+            const Vec3 along = glm::cross(kUp, out);
+            const float halfWidth = glm::dot(glm::abs(along), target.Size()) / 2;
+            const float face = glm::dot(glm::abs(out), target.Size()) / 2;
+            const int points = std::clamp(static_cast<int>(halfWidth / 1.5f) + 1, 1, 4);
+            for (int i = 0; i < points; ++i) {
+                const float offset = points == 1 ? 0 : halfWidth * 0.8f * (2.f * i / (points - 1) - 1);
+                const Vec3 start =
+                    Vec3(middle.x, site.floor, middle.z) + along * offset + out * (face + radius + kRunUp);
+                for (const float slant : {0.f, kSlant}) {
+                    const Vec3 heading = AroundAxis(kUp, i % 2 ? -slant : slant) * -out;
+                    const bool clear = free(start) && std::ranges::all_of(std::views::iota(1, 8), [&](int step) {
+                                           const Vec3 on = start + heading * (kRunUp * step / 8.f);
+                                           return free(on) || LevelDistance(on, target) < radius + 0.05f;
+                                       });
+                    // Where the ground outside lies a little above or below the site's own floor.
+                    const auto ground = CastRay({start + kUp * 1.5f, -kUp}, 3);
+                    if (!clear || !ground || ground->point.y > site.floor + Body().stepHeight) continue;
+                    walks.push_back({fmt::format("{} at {}, from {}{}", site.root->name, Describe(target.Centre()),
+                                                 Describe(start), slant ? ", slanting" : ""),
+                                     ground->point, heading, target, slant == 0, site.stops});
+                }
+            }
+        }
+    }
+
+    /// As the player does who has come to a shop's counter, and walks on.
+    void CloseTheShop() {
+        const Object& window = ShopWork::Instance()->shopMenu->Owner();
+        for (const Button* button : World::Current().FindAll<Button>()) {
+            if (button->Owner().name == "Close" && button->Owner().IsWithin(window)) Script().Click(*button);
+        }
+        ASSERT_FALSE(ShopWork::IsOpen());
+    }
+
+    /// Holds forward from the start until the player has stood still a while, watching the eye and the body.
+    void WalkAt(const Walk& walk, const std::vector<Bounds>& models, const std::string& posture) {
+        constexpr float kLongest = 2, kStill = 0.25f;  // s
+        const std::string name = walk.name + ", " + posture;
+        Player().SetPosition(walk.start + kUp * (Body().Height() / 2 + 0.02f));
+        Player().SetRotation(Facing(walk.heading));
+        const float away = LevelDistance(Player().Position(), walk.target);
+        float closest = INFINITY, still = 0;
+        Vec3 last = Player().Position();
+        Script().Move({0, 1});
+        const auto passed = [&] {
+            return LevelDistance(Player().Position(), walk.target) > std::max(away, closest + 0.3f);
+        };
+        for (float time = 0; still < kStill && time < kLongest && !passed(); time += InputScript::kFrameTime) {
+            Script().Frame();
+            for (const Bounds& model : models) {
+                ASSERT_FALSE(DeepIn(model, Eye(), kHair)) << name << ": the eye is in a model, at " << Describe(Eye());
+            }
+            const float feet = Player().Position().y - Body().Height() / 2, head = feet + Body().Height();
+            const bool level = walk.target.max.y > feet + Body().stepHeight && walk.target.min.y < head;
+            const float clearance = LevelDistance(Player().Position(), walk.target);
+            if (level) {
+                ASSERT_GT(clearance, Body().Radius() - kHair)
+                    << name << ": the body is in it, at " << Describe(Player().Position());
+            }
+            closest = std::min(closest, clearance);
+            still = LevelDistance(Player().Position(), last) < 0.005f ? still + InputScript::kFrameTime : 0;
+            last = Player().Position();
+        }
+        Script().LetGo();
+        if (walk.straight) Album::Take(name);
+        if (ShopWork::IsOpen()) {
+            ASSERT_NO_FATAL_FAILURE(CloseTheShop());
+        }
+        if (walk.straight) {
+            // Or the player was held off by something of the same site that stands out of it above the crouched
+            // body, as a window's sill.
+            EXPECT_TRUE(closest < Body().Radius() + 0.1f || Touches(walk.stops)) << name << ": it was not reached";
+        }
+    }
+
+    std::optional<ScriptedPlayer> player_;
+};
+
+// Every corner of a model within the height of the body stands on, or right beside, the footprint of something that
+// keeps the body out; so a furnishing that is drawn but left open to the walker shows here, wherever it stands. What
+// is lower than a step is walked over, what is higher than the head walked under, and what is taken is not furniture.
+TEST_P(SolidGarage, KeepsTheBodyOutOfEveryModelOfTheBuildings) {
+    const float head = player_->onFoot.Radar().stayHeight;
+    for (const Site& site : Sites()) {
+        std::map<std::pair<int, int>, std::string> open;  // By the half metre, from above.
+        for (const MeshView* view : site.root->GetAllBelow<MeshView>()) {
+            const Object& owner = view->Owner();
+            if (owner.GetAbove<RigidBody>() || owner.GetAbove<DetectObject>()) continue;
+            for (const Vertex& vertex : view->mesh->vertices) {
+                const Vec3 corner = owner.PointToWorld(vertex.position);
+                const float height = corner.y - site.floor;
+                if (height < Body().stepHeight + 0.02f || height > head) continue;
+                // Only the upright body reaches above the crouched one.
+                const float top = site.floor + (height > Crouched() ? head : Crouched()) - kHair;
+                const bool kept = std::ranges::any_of(site.stops, [&](const Bounds& box) {
+                    return box.max.y > site.floor + Body().stepHeight + 0.01f && box.min.y < top &&
+                           LevelDistance(corner, box) < kHair;
+                });
+                const std::pair cell{static_cast<int>(std::floor(corner.x * 2)),
+                                     static_cast<int>(std::floor(corner.z * 2))};
+                if (!kept) open.try_emplace(cell, owner.name + " at " + Describe(corner));
+            }
+        }
+        for (const auto& [cell, what] : open) ADD_FAILURE() << site.root->name << ": open to the walker: " << what;
+    }
+}
+
+// Each furnishing from every side on which there is room, straight on and slanting along it, upright and crouched:
+// the player stops at its outside, and the eye stays out of every model.
+TEST_P(SolidGarage, StopsThePlayerAtTheOutsideOfEveryFurnishing) {
+    const std::vector<Site> sites = Sites();
+    std::vector<Bounds> everything, models;
+    std::vector<Walk> walks;
+    for (const Site& site : sites) everything.insert(everything.end(), site.stops.begin(), site.stops.end());
+    // The car and the loose parts are in the way too, though no furnishings.
+    for (const Collider* collider : World::Current().FindAll<Collider>()) {
+        if (collider->Body() && !collider->IsTrigger() && !collider->Owner().IsWithin(Player())) {
+            everything.push_back(collider->WorldBounds());
+        }
+    }
+    for (const Site& site : sites) {
+        for (const std::vector<Bounds>& furnishing : Furnishings(site)) {
+            const Bounds footing = Around(furnishing);
+            PlanWalks(site, footing, everything, walks);
+            // With the boards above the one that stops the body, a rack is one model.
+            Bounds model = footing;
+            for (const Bounds& box : site.stops) {
+                if (LevelDistance(box.min, footing) < 0.05f && LevelDistance(box.max, footing) < 0.05f) {
+                    model.Include(box);
+                }
+            }
+            models.push_back(model);
+        }
+    }
+    ASSERT_GT(walks.size(), 100u);
+    for (const bool crouched : {false, true}) {
+        if (crouched) {
+            Script().Press(Commands::kCrouch);
+            Script().Wait(1);
+        }
+        for (const Walk& walk : walks) {
+            if (crouched && walk.name.ends_with("slanting")) continue;
+            ASSERT_NO_FATAL_FAILURE(WalkAt(walk, models, crouched ? "crouched" : "upright"));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, SolidGarage, testing::ValuesIn(kCarEditions),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
