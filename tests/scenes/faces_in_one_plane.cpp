@@ -62,8 +62,8 @@ public:
 
 private:
     static constexpr int kLevels = 9;
-    static constexpr double kFinest =
-        0.5;  ///< Metres: the side of the smallest cubes, four times less each level down.
+    /// Metres: the side of the smallest cubes; those of each next size are four times as large.
+    static constexpr double kFinest = 0.5;
 
     using Key = std::array<int, 4>;
     struct KeyHash {
