@@ -56,7 +56,9 @@ Shape WindowFrame(Vec2 size, Int2 panes, const Surface& surface) {
 }
 
 Shape BlindWindow(Vec2 size, Int2 panes, const Surface& frame) {
-    return Box({size, 0.06f}).With(Palette::Enamel(0x3d5a70)) + WindowFrame(size, panes, frame).At({0, 0, 0.03f}) +
+    // The glass lies within the frame, whose outer sides would otherwise lie in the plane of its edges.
+    return Box({size - 2 * kClear, 0.06f}).With(Palette::Enamel(0x3d5a70)) +
+           WindowFrame(size, panes, frame).At({0, 0, 0.03f}) +
            Box({size.x + 0.16f, 0.07f, 0.24f}).At({0, -size.y / 2 - 0.03f, 0}).With(frame);
 }
 

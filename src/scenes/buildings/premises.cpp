@@ -53,7 +53,8 @@ void Premises::Letter(std::string_view term, const Spot& spot, Vec2 size, Colour
 void Premises::Signboard(std::string_view term, const Spot& spot, Vec2 size, const Surface& board, Colour colour) {
     const float rim = size.y * 0.06f;
     Add(Shapes::Box({size + 2 * rim, rim}).At({0, 0, rim / 2}).With(board.Coloured(colour)), spot);
-    Add(Shapes::Box({size, 1.6f * rim}).At({0, 0, 0.8f * rim}).With(board), spot);
+    // Its back stands within the rim's, which shows behind it.
+    Add(Shapes::Box({size, 1.6f * rim - Shapes::kClear}).At({0, 0, 0.8f * rim + Shapes::kClear / 2}).With(board), spot);
     Letter(term, spot.Offset({0, 0, 2.2f * rim}), size * Vec2(0.9f, 0.75f), colour);
 }
 

@@ -18,7 +18,8 @@ Shape Carton(Vec3 size) {
 
 Shape OpenBox(Vec3 size, const Surface& surface) {
     constexpr float kBoard = 0.008f;
-    return Standing({size.x, kBoard, size.z}, surface.Shaded(0.8f)) +
+    // The bottom stands clear of the sides' lower edges.
+    return Standing({size.x, kBoard, size.z}, surface.Shaded(0.8f)).At({0, Shapes::kClear, 0}) +
            Standing({kBoard, size.y, size.z}, surface).At({size.x / 2, 0, 0}).Paired() +
            Standing({size.x, size.y, kBoard}, surface).At({0, 0, -size.z / 2}) +
            Standing({size.x, size.y * 0.45f, kBoard}, surface).At({0, 0, size.z / 2});
@@ -31,7 +32,8 @@ Shape Crate(Vec3 size) {
     const Shape posts = Standing({batten, size.y, batten}, dark).At({corner.x, 0, corner.z}).Paired().Paired(kForward);
     const Shape rim = Standing({size.x - 0.01f, batten, size.z - 0.01f}, dark).At({0, 0.002f, 0});
     const Shape brace = Beam({-corner.x, batten, corner.z}, {corner.x, size.y - batten, corner.z}, Vec2(batten * 0.8f));
-    return Standing(size - Vec3(batten * 0.6f, 0.001f, batten * 0.6f), kWood) + posts +
+    // The boards stand clear of the posts' ends.
+    return Standing(size - Vec3(batten * 0.6f, 2 * kClear, batten * 0.6f), kWood).At({0, kClear, 0}) + posts +
            rim.Repeated(2, {0, size.y - batten - 0.01f, 0}) + brace.With(dark).Paired(kForward);
 }
 

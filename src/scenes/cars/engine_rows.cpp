@@ -36,8 +36,10 @@ void AddTransmission(CarTable& table) {
 void AddCoolingAndBattery(CarTable& table) {
     const Bounds& bay = table.Size().bay;
     const Vec3 engine = table.EngineOrigin(), radiator{0, engine.y + 0.19f, engine.z + 0.44f};
-    const Shape stays = Bracket({0.27f, 0.1f, -0.008f}, {bay.max.x, 0.14f, 0.008f}).Paired() +
-                        Bracket({0.27f, -0.14f, -0.008f}, {bay.max.x, -0.1f, 0.008f}).Paired();
+    // Clear of the radiator's sides, into which they reach.
+    const float stayEdge = 0.14f - Shapes::kClear;
+    const Shape stays = Bracket({0.27f, 0.1f, -0.008f}, {bay.max.x, stayEdge, 0.008f}).Paired() +
+                        Bracket({0.27f, -stayEdge, -0.008f}, {bay.max.x, -0.1f, 0.008f}).Paired();
     table.rows.push_back(PartRow{.id = Radiator,
                                  .name = "Radiator",
                                  .looks = {{Mechanical::Radiator({0.56f, 0.38f}) + stays}},

@@ -26,8 +26,10 @@ Shape Floor() {
                                         : plank % 3 == 2 ? 1.05f
                                                          : 1));
     }
+    // The base ends clear of the sides' rails.
     return floor +
-           BoxBetween({-kSide, kBed.min.y - 0.04f, kBack}, {kSide, kBed.min.y - 0.015f, kFront}).With(kDarkWood);
+           BoxBetween({-kSide, kBed.min.y - 0.04f, kBack + kClear}, {kSide, kBed.min.y - 0.015f, kFront - kClear})
+               .With(kDarkWood);
 }
 
 /// A ribbed side with a rail along its top, between two points at floor level.

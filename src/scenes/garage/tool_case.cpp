@@ -27,8 +27,9 @@ Shape HalfShell(float height) {
     return Standing({kTray.x, 0.02f, kTray.z}, kYellow) +
            Standing({kRim, height, kTray.z}, kYellow).At({(kTray.x - kRim) / 2, 0, 0}).Paired() +
            Standing({kTray.x, height, kRim}, kYellow).At({0, 0, (kTray.z - kRim) / 2}).Paired(kForward) +
-           Standing({0.05f, height - 0.002f, 0.05f}, kBlackPlastic, 0.01f)
-               .At({kTray.x / 2 - 0.02f, 0, kTray.z / 2 - 0.02f})
+           // The corners' feet stand clear of the shell's bottom.
+           Standing({0.05f, height - 0.002f - kClear, 0.05f}, kBlackPlastic, 0.01f)
+               .At({kTray.x / 2 - 0.02f, kClear, kTray.z / 2 - 0.02f})
                .Paired()
                .Paired(kForward) +
            Standing({kTray.x - kRim, height * 0.6f, kTray.z - kRim}, Matt(0x2f3338)).At({0, 0.004f, 0});

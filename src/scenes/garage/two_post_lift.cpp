@@ -20,12 +20,15 @@ constexpr float kLowest = 0.03f, kHighest = 2.15f;
 constexpr float kPadHeight = 0.024f;
 
 Fixture Post() {
+    // The carriage's slot runs down to the striped sleeve, whose yellow bands stand clear of its black.
+    constexpr float kSleeveFoot = 0.06f, kSleeveHeight = 0.4f, kSlotTop = kPostHeight - 0.2f;
+    constexpr float kSleeveTop = kSleeveFoot + kSleeveHeight;
     Fixture post = SolidFixture(Standing({kPostWidth, kPostHeight, kPostWidth}, kBlue, 0.025f));
     post.shape += Standing({0.56f, 0.025f, 0.56f}, kDarkSteel) +
                   Standing({0.34f, 0.08f, 0.34f}, kBlack, 0.02f).At({0, kPostHeight - 0.02f, 0}) +
-                  Standing({0.01f, kPostHeight - 0.3f, 0.13f}, kCavity).At({-kPostWidth / 2, 0.1f, 0}) +
-                  Standing({0.31f, 0.08f, 0.31f}, kYellow).At({0, 0.06f, 0}).Repeated(3, {0, 0.16f, 0}) +
-                  Standing({0.306f, 0.4f, 0.306f}, kBlack).At({0, 0.06f, 0}) +
+                  Standing({0.01f, kSlotTop - kSleeveTop, 0.13f}, kCavity).At({-kPostWidth / 2, kSleeveTop, 0}) +
+                  Standing({0.31f, 0.08f, 0.31f}, kYellow).At({0, kSleeveFoot, 0}).Repeated(3, {0, 0.16f, 0}) +
+                  Standing({0.306f, kSleeveHeight - 2 * kClear, 0.306f}, kBlack).At({0, kSleeveFoot + kClear, 0}) +
                   Cylinder(0.02f, 0.04f, 6).At({0.22f, 0.03f, 0.22f}).Around(kUp, 4).With(kSteel);
     return post;
 }

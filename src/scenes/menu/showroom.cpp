@@ -45,7 +45,9 @@ Shape BackWall() {
     };
     Shape wall = band(0, 1.05f, 0.06f, kWall.Shaded(0.7f)) + band(1.05f, 1.2f, 0.08f, kAmber) +
                  band(1.2f, 1.26f, 0.07f, kCream) + band(1.26f, kHeight, 0, kWall);
-    const Shape pillar = BevelledBox({0.5f, kHeight, 0.4f}, 0.03f).With(kWall.Shaded(1.25f)).At({0, kHeight / 2, 0}) +
+    // The pillars' tops stand clear of the wall's.
+    constexpr float kPillar = kHeight - kClear;
+    const Shape pillar = BevelledBox({0.5f, kPillar, 0.4f}, 0.03f).With(kWall.Shaded(1.25f)).At({0, kPillar / 2, 0}) +
                          Box({0.07f, 2.3f, 0.06f}).With(Lamp(0xfff0d0)).At({0, 2.75f, -0.22f});
     return wall + pillar.Repeated(5, {4.4f, 0, 0}).At({-9.2f, 0, kBackWall - 0.1f});
 }

@@ -9,6 +9,9 @@ namespace Shapes {
 
 /// Edges at which faces turn by more than this are hard; the others are lit as curves.
 inline constexpr float kCrease = 38;
+/// Metres by which a face laid over another of a different look stands clear of it. Faces nearer than that, or in one
+/// plane, are drawn at one depth, and the picture shows now one and now the other in ragged streaks.
+inline constexpr float kClear = 0.003f;
 
 /// 12 triangles.
 Shape Box(Vec3 size);

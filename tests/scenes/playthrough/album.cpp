@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "platform/rendering.h"
 #include "platform/window.h"
 
 namespace {
@@ -46,4 +47,18 @@ void Album::Take(std::string_view moment) {
     std::filesystem::create_directories(Folder());
     const std::error_code unwritten = SaveSnapshot(std::filesystem::path(Folder()) / file);
     EXPECT_FALSE(unwritten) << unwritten.message();
+}
+
+void Album::TakeFrom(std::string_view moment, Vec3 eye, Vec3 target) {
+    if (!IsOpen()) return;
+    constexpr int kAboveAll = 1000;
+    Object& object = NewObject("Album's eye", nullptr, eye);
+    object.SetRotation(Facing(target - eye));
+    Camera& camera = object.Add<Camera>();
+    camera.order = kAboveAll;
+    camera.main = false;
+    World::Current().Frame(0);
+    Take(moment);
+    object.Destroy();
+    World::Current().Frame(0);
 }

@@ -15,5 +15,7 @@ Int2 ScreenSize(Int2 usual);
 /// The screen as it stands, widgets included, as FOLDER/TEST-MOMENT.png. Once per moment and test: later calls of
 /// the same moment are ignored.
 void Take(std::string_view moment);
+/// The same as seen by an eye of its own at `eye`, looking at `target`, over whatever the scene's cameras show.
+void TakeFrom(std::string_view moment, Vec3 eye, Vec3 target);
 
 }  // namespace Album

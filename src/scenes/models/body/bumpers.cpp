@@ -61,7 +61,8 @@ Shape PlateAt(const Form& form, End end, float up, float out) {
 Shape BladeBumper(const Form& form, End end) {
     const Contour blade{{0.01f, -0.042f}, {0.06f, -0.04f},  {0.085f, -0.018f},
                         {0.085f, 0.018f}, {0.062f, 0.038f}, {0.01f, 0.042f}};
-    const Shape strip = Band(form, end, {{0.083f, -0.013f}, {0.098f, 0}, {0.083f, 0.013f}}).With(kRubber);
+    // Just off the blade's face, so that the ends of the two do not lie over one another.
+    const Shape strip = Band(form, end, {{0.0855f, -0.013f}, {0.098f, 0}, {0.0855f, 0.013f}}).With(kRubber);
     const Shape overrider = BevelledBox({0.05f, 0.14f, 0.07f}, 0.018f).With(form.brightwork) +
                             Box({0.028f, 0.1f, 0.02f}).With(kRubber).At({0, 0, 0.034f});
     return Band(form, end, blade).With(form.brightwork) + strip + Brackets(form, end) +

@@ -30,7 +30,8 @@ Shape DoorCard(const Form& form, Contour outline, float rear, float front) {
     outline = Inset(outline, 0.012f);
     for (Vec2& point : outline) point.y = std::min(point.y, top);
     Shape card = ExtrudeSide(outline, 0.014f).With(form.upholstery).At({x, 0, 0});
-    card += Box({0.02f, 0.06f, front - rear - 0.04f}).With(kBlackLeather).At({x, top - 0.025f, middle});
+    // The rail's ends stand clear of the card's.
+    card += Box({0.02f, 0.06f, front - rear - 0.04f - 2 * kClear}).With(kBlackLeather).At({x, top - 0.025f, middle});
     card += BevelledBox({0.06f, 0.045f, 0.3f}, 0.016f).With(kBlackLeather).At({x - 0.02f, top - 0.24f, middle + 0.04f});
     card += Box({0.02f, 0.018f, 0.09f}).With(kChrome).At({x - 0.012f, top - 0.12f, front - 0.2f});
     return card;

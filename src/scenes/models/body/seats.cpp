@@ -69,8 +69,9 @@ Shape RacingTop(float backrest, const Upholstery& upholstery) {
 
 /// About the middle of the cushion's top.
 Shape Seat(float width, float backrest, const Upholstery& upholstery) {
+    // The board behind the backrest starts clear of the pleats' end.
     const Shape back =
-        BoxBetween({0.04f - width / 2, -kPad - 0.008f, 0}, {width / 2 - 0.04f, -kPad + 0.02f, backrest - 0.04f});
+        BoxBetween({0.04f - width / 2, -kPad - 0.008f, kClear}, {width / 2 - 0.04f, -kPad + 0.02f, backrest - 0.04f});
     const auto narrowing = [&](Vec3 point) { return point * Vec3(1 - 0.06f / width * point.z / backrest, 1, 1); };
     const auto rising = [](Vec3 point) { return point + kUp * 0.08f * point.z; };
     return Pad(width, kCushionDepth, upholstery).At({0, 0, -kCushionDepth / 2}).Warped(rising) +

@@ -145,10 +145,12 @@ Shape Roof(const Form& form) {
 Shape CentrePillar(const Form& form) {
     const float z = form.cabin.centrePillar;
     const Contour post = form.SideOpening(Vec2(z + 0.03f), Vec2(z - 0.03f));
+    // Its foot stands clear of the floor's underside.
+    const float foot = form.size.floor + kClear;
     return form.upper.wall.Panel({post}, {.face = form.paint, .thickness = 0.03f, .lift = -0.029f, .darkEdge = false}) +
-           BevelledBox({0.045f, form.size.belt - form.size.floor, 0.09f}, 0.012f)
+           BevelledBox({0.045f, form.size.belt - foot, 0.09f}, 0.012f)
                .With(form.paint)
-               .At({form.lining - 0.022f, (form.size.belt + form.size.floor) / 2, z});
+               .At({form.lining - 0.022f, (form.size.belt + foot) / 2, z});
 }
 
 /// A pressed panel in the blind part of a van's side.

@@ -14,9 +14,9 @@ constexpr Surface kBlackTrim = Satin(0x232427).Masked();
 /// Half the length of the rocker between the arches.
 float SillReach(const Form& form) { return form.Axle(kFront) - form.ArchRadius() - 0.03f; }
 
-/// A section of (outward, upward) points, from the flank's lower edge, carried along the rocker.
-Shape AlongRocker(const Form& form, const Contour& section, float endScale) {
-    const float reach = SillReach(form);
+/// A section of (outward, upward) points, from the flank's lower edge, carried along the rocker, `shorter` at each end.
+Shape AlongRocker(const Form& form, const Contour& section, float endScale, float shorter = 0) {
+    const float reach = SillReach(form) - shorter;
     std::vector<Path> sections;
     for (const float z : {-reach, 0.14f - reach, reach - 0.14f, reach}) {
         Contour scaled = section;
@@ -29,7 +29,7 @@ Shape AlongRocker(const Form& form, const Contour& section, float endScale) {
 Shape SillCover(const Form& form) {
     return AlongRocker(form, {{0, -0.006f}, {0.025f, -0.004f}, {0.052f, 0.07f}, {0.025f, 0.075f}}, 1).With(kBlackTrim) +
            AlongRocker(form, {{0.03f, 0.068f}, {0.058f, 0.068f}, {0.064f, 0.08f}, {0.055f, 0.092f}, {0.035f, 0.092f}},
-                       1)
+                       1, kClear)
                .With(form.brightwork);
 }
 
@@ -60,13 +60,16 @@ Vec3 SpoilerFoot(const Form& form, float share) {
     return tub.wall.At({tub.Across(kRear, share * tub.flat), tub.top - behind}).position;
 }
 
-/// A section of (forward, upward) points carried along that edge; its tips shrink to `tipScale`.
-Shape AlongRearEdge(const Form& form, const Contour& section, float tipScale) {
+/// A section of (forward, upward) points carried along that edge, as far as `reach` of its half width; its tips shrink
+/// to `tipScale`.
+Shape AlongRearEdge(const Form& form, const Contour& section, float tipScale, float reach = 1) {
     std::vector<Path> sections;
     for (const float share : {-1.f, -0.9f, -0.66f, -0.33f, 0.f, 0.33f, 0.66f, 0.9f, 1.f}) {
         const float scale = std::abs(share) == 1 ? tipScale : 1;
         Path& ring = sections.emplace_back();
-        for (const Vec2 point : section) ring.push_back(SpoilerFoot(form, share) + Vec3(0, point.y, point.x) * scale);
+        for (const Vec2 point : section) {
+            ring.push_back(SpoilerFoot(form, share * reach) + Vec3(0, point.y, point.x) * scale);
+        }
     }
     return Loft(sections, 50);
 }
@@ -87,7 +90,8 @@ Shape Ducktail(const Form& form) {
                           {-0.045f, -0.015f}},
                          0.8f)
                .With(form.paint) +
-           AlongRearEdge(form, {{-0.094f, 0.108f}, {-0.112f, 0.126f}, {-0.13f, 0.116f}, {-0.116f, 0.098f}}, 0.8f)
+           // The rubber's tips stand clear of the ducktail's.
+           AlongRearEdge(form, {{-0.094f, 0.108f}, {-0.112f, 0.126f}, {-0.13f, 0.116f}, {-0.116f, 0.098f}}, 0.8f, 0.99f)
                .With(kRubber);
 }
 

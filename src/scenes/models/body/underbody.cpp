@@ -27,15 +27,18 @@ Shape FloorLayer(const Form& form, float from, float to) {
     return Extrude(Joined({FloorLine(form, from), upper}), front - rear).At({0, 0, (front + rear) / 2});
 }
 
-/// A wall across the car that stands on the floor.
+/// A wall across the car that stands on the floor, its ends clear of the floor's edges.
 Shape CrossWall(const Form& form, const Contour& topFromRight, float z) {
-    return Extrude(Joined({FloorLine(form, 0.004f), topFromRight}), kSheet).At({0, 0, z});
+    const float narrowing = 1 - kClear / form.lining;
+    return Extrude(Joined({FloorLine(form, 0.004f), topFromRight}), kSheet).Scaled({narrowing, 1, 1}).At({0, 0, z});
 }
 
 Shape Floor(const Form& form) {
     const Dimensions& size = form.size;
     const float rear = size.floorStep, front = size.bay.min.z, top = size.floor + kSheet;
-    Shape half = BoxBetween({size.bay.max.x, size.floor - 0.025f, rear}, {size.bay.max.x + 0.07f, size.floor, front});
+    // The rail is narrower than the engine bay's, which it meets.
+    Shape half = BoxBetween({size.bay.max.x + kClear, size.floor - 0.025f, rear},
+                            {size.bay.max.x + 0.07f - kClear, size.floor, front});
     for (const float z : {rear + 0.12f, (rear + front) / 2, front - 0.12f}) {
         half += BoxBetween({kTunnelHalfWidth + 0.01f, size.floor - 0.012f, z - 0.04f},
                            {form.lining, size.floor, z + 0.04f});
@@ -141,7 +144,9 @@ Shape BootFloor(const Form& form) {
     const Shape rail =
         BoxBetween({well - 0.08f, size.bootFloor - 0.04f, end}, {well - 0.01f, size.bootFloor, size.floorStep});
     return layer.With(kUnderseal) + layer.At(kUp * kSheet / 2.f).With(kCarpet) +
-           CrossWall(form, {{form.lining, top}, {-form.lining, top}}, size.floorStep).With(kUnderseal.Shaded(0.72f)) +
+           // Its top stands clear below the boot's carpet, which may reach over it.
+           CrossWall(form, {{form.lining, top - kClear}, {-form.lining, top - kClear}}, size.floorStep)
+               .With(kUnderseal.Shaded(0.72f)) +
            (WheelWell(form, kRear, size.bootFloor) + rail.With(kUnderseal.Shaded(0.72f))).Paired();
 }
 

@@ -13,7 +13,7 @@ constexpr Surface kChassisBlack = Satin(0x34373c);
 Shape DamperOfLength(float length, const Surface& tube) {
     return Box({0.056f, 0.115f, 0.06f}).With(kChassisBlack).At({0, 0.055f, 0}) +
            Rod({0, 0.11f, 0}, {0, length * 0.66f, 0}, 0.025f).With(tube) +
-           Rod({0, length * 0.66f, 0}, {0, length, 0}, 0.011f, 6).With(kChrome);
+           Rod({0, length * 0.66f, 0}, {0, length - kClear, 0}, 0.011f, 6).With(kChrome);
 }
 
 /// A universal joint behind a flange that lies on the origin.
@@ -51,8 +51,10 @@ Shape Wishbone(Vec3 hinge, Vec3 ballJoint, float spread, Vec3 hingeAxis) {
 }
 
 Shape TrailingArm(Vec3 from, Vec3 to) {
-    return Beam(from, to, {0.04f, 0.055f}, 0.008f).With(kChassisBlack) + Bush(from, kRight, 0.036f) +
-           Bush(to, kRight, 0.036f);
+    // Wider than its mounts, with bushes wider than a leaf spring that may share its front one.
+    constexpr float kBushWidth = 0.06f + 2 * kClear;
+    return Beam(from, to, {0.04f + 2 * kClear, 0.055f}, 0.008f).With(kChassisBlack) +
+           Bush(from, kRight, 0.036f, kBushWidth) + Bush(to, kRight, 0.036f, kBushWidth);
 }
 
 Shape LeafSpring(Vec3 frontEye, Vec3 rearEye, float sag) {
