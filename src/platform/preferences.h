@@ -56,9 +56,9 @@ private:
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
-    /// Values as the file had them where the game holds none of their kind (null, lists, objects, numbers beyond a
-    /// float, and whole numbers beyond an int, which read as the nearest), so that they are written back as they were
-    /// until the game stores its own value under that key.
+    /// The file's values in its own words, written back as they were until the game stores a value under their key:
+    /// what it holds none of (null, lists, objects, numbers beyond a float) is kept, and a number that it reads as a
+    /// float or as the nearest int is not rounded.
     std::map<std::string, std::string, std::less<>> kept_;
     bool changed_ = false;
 };

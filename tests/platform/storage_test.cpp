@@ -291,7 +291,7 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideAndUnusableValuesReadAsAbsent) {
     EXPECT_THAT(log.warnings, SizeIs(1));
 
     ReplaceFile(preferenceFile, R"({"wide": 99999999999, "vast": 1e300, "list": [1, {"a": null}], "none": null,
-                                    "fine": 2, "held": -99999999999})");
+                                    "fine": 2, "held": -99999999999, "exact": 0.123456789012345, "tiny": -1e-50})");
     Restart();
     for (const char* key : {"vast", "list", "none"}) EXPECT_FALSE(The<Preferences>().Has(key)) << key;
     EXPECT_EQ(The<Preferences>().Int("wide"), std::numeric_limits<int>::max());
@@ -302,7 +302,8 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideAndUnusableValuesReadAsAbsent) {
     The<Preferences>().Flush();
     const auto written = nlohmann::json::parse(ReadFile(preferenceFile).value_or(""), nullptr, false);
     EXPECT_EQ(written, nlohmann::json::parse(R"({"wide": 99999999999, "vast": 1e300, "list": [1, {"a": null}],
-                                                 "none": null, "fine": 2, "held": -3})"));
+                                                 "none": null, "fine": 2, "held": -3, "exact": 0.123456789012345,
+                                                 "tiny": -1e-50})"));
 }
 
 }  // namespace

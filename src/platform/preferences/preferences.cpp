@@ -53,10 +53,9 @@ Preferences::Preferences() : file_(World::Current().DataFolder() / kFileName) {
             } else {
                 // A whole number beyond an int reads as the nearest one.
                 values_[key] = static_cast<int>(std::clamp(number, kLeast, kMost));
-                if (number < kLeast || number > kMost) kept_[key] = value.dump();
             }
         }
-        if (!values_.contains(key)) kept_[key] = value.dump();
+        kept_[key] = value.dump();
     }
 }
 
