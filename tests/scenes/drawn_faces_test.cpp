@@ -3,6 +3,7 @@
 
 #include "assembly/assembly_car_order.h"
 #include "assembly/detail_data.h"
+#include "assembly/lift.h"
 #include "platform/rendering.h"
 #include "player/player_radar.h"
 #include "scenes/faces_in_one_plane.h"
@@ -94,8 +95,25 @@ protected:
 };
 
 TEST_P(DrawnFaces, NeverLieInOnePlaneOverOneAnother) {
-    const std::vector<FacesInOnePlane> found = FindFacesInOnePlane(Meshes(), Search());
+    std::vector<FacesInOnePlane> found = FindFacesInOnePlane(Meshes(), Search());
     EXPECT_THAT(found, testing::IsEmpty()) << Describe(found);
+    // The lift's arms and carriage ride along its posts, down into the floor and up under the roof.
+    if (Lift* lift = FindInScene<Lift>()) {
+        for (const float state : {0.f, 0.5f, 1.f}) {
+            // As its buttons move it, a little each frame, so that the car rides on it and settles.
+            while (lift->State != state) {
+                lift->State =
+                    state > lift->State ? std::min(state, lift->State + 0.01f) : std::max(state, lift->State - 0.01f);
+                lift->MoveLiftingSuports();
+                RunFrames();
+            }
+            RunSeconds(1);
+            const std::vector<FacesInOnePlane> moved = FindFacesInOnePlane(Meshes(), Search());
+            EXPECT_THAT(moved, testing::IsEmpty()) << "with the lift at " << state << "\n" << Describe(moved);
+            if (state == 0) TakeAtEveryShadowSetting("lift-down-carriage", {2.5f, 20.6f, 0.7f}, {1.55f, 20.1f, -0.25f});
+            found.insert(found.end(), moved.begin(), moved.end());
+        }
+    }
 
     constexpr std::size_t kPictured = 12;
     for (std::size_t i = 0; i < std::min(found.size(), kPictured); ++i) {

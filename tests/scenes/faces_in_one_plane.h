@@ -39,3 +39,6 @@ std::vector<FacesInOnePlane> FindFacesInOnePlane(const std::vector<ShownMesh>& m
 
 /// What the list tells a person: each overlap on a line, the first `count` of them.
 std::string Describe(const std::vector<FacesInOnePlane>& found, std::size_t count = 40);
+
+/// One overlap, as Describe words it, rather than its bytes.
+inline void PrintTo(const FacesInOnePlane& found, std::ostream* stream) { *stream << Describe({found}); }

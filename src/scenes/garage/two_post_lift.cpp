@@ -24,7 +24,8 @@ Fixture Post() {
     constexpr float kSleeveFoot = 0.06f, kSleeveHeight = 0.4f, kSlotTop = kPostHeight - 0.2f;
     constexpr float kSleeveTop = kSleeveFoot + kSleeveHeight;
     Fixture post = SolidFixture(Standing({kPostWidth, kPostHeight, kPostWidth}, kBlue, 0.025f));
-    post.shape += Standing({0.56f, 0.025f, 0.56f}, kDarkSteel) +
+    // The base plate stands clear of the carriage's side, which comes down beside it with the lift.
+    post.shape += Standing({0.56f - 2 * kClear, 0.025f, 0.56f - 2 * kClear}, kDarkSteel) +
                   Standing({0.34f, 0.08f, 0.34f}, kBlack, 0.02f).At({0, kPostHeight - 0.02f, 0}) +
                   Standing({0.01f, kSlotTop - kSleeveTop, 0.13f}, kCavity).At({-kPostWidth / 2, kSleeveTop, 0}) +
                   Standing({0.31f, 0.08f, 0.31f}, kYellow).At({0, kSleeveFoot, 0}).Repeated(3, {0, 0.16f, 0}) +

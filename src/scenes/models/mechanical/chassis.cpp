@@ -119,10 +119,11 @@ Shape SteeringRack(Vec3 tip, Vec3 column) {
     const Shape side = Lathe(gaiter, 8).Along(kRight).With(kRubber) +
                        Rod({kGaiterEnd, 0, 0}, tip, 0.009f, 6).With(kSteel) + Sphere(0.02f, 6).With(kBlack).At(tip) +
                        Box({0.05f, 0.06f, 0.06f}).With(kDarkSteel).At({0.08f, 0, 0});
-    const Vec3 pinion{-0.19f, 0, 0};
+    const Vec3 pinion{-0.19f, 0, 0}, up = DirectionOf(column - pinion);
+    // The column comes out of its housing, not out of the housing's end.
     return side.Paired() + Rod(-kRight * kHousingEnd, kRight * kHousingEnd, 0.023f).With(kAluminium) +
-           Rod(pinion, pinion + DirectionOf(column - pinion) * 0.09f, 0.027f).With(kAluminium) +
-           Rod(pinion, column, 0.011f, 6).With(kBlack);
+           Rod(pinion, pinion + up * 0.09f, 0.027f).With(kAluminium) +
+           Rod(pinion + up * 0.03f, column, 0.011f, 6).With(kBlack);
 }
 
 Shape ExhaustPipe(const Path& path) {
