@@ -2,6 +2,9 @@
 // is set down before each and walks on through the move axes alone. The furnishings are found in the scene, in the
 // buildings' models and in what stops the walker there.
 
+#include "assembly/assembly_car_order.h"
+#include "assembly/car_system.h"
+#include "assembly/detail_data.h"
 #include "assembly/detect_object.h"
 #include "platform/physics.h"
 #include "platform/rendering.h"
@@ -21,6 +24,11 @@ namespace {
 constexpr float kHair = 0.1f;
 /// Square metres, from above, of what has room inside it: a building is walked at wall by wall.
 constexpr float kLargestFurnishing = 30;
+/// The least distance, from above, from the eye to open boards. Nearer, the view shows only what lies between two
+/// boards, as if from among them.
+constexpr float kFromBoards = 0.45f;
+/// How far above the top board the eye still seems to stand among them.
+constexpr float kOverBoards = 0.5f;
 
 /// A building or a place outdoors, with what stands in and around it.
 struct Site {
@@ -28,6 +36,8 @@ struct Site {
     float floor = 0;
     /// Of what stops the walker, along the world's axes.
     std::vector<Bounds> stops;
+    /// Of the solids that are boards, thin and flat.
+    std::vector<Bounds> boards;
 };
 
 /// What the builders of buildings made: each keeps what stops the walker on an object of its own.
@@ -39,7 +49,11 @@ std::vector<Site> Sites() {
         Site& site = sites.emplace_back(Site{.root = *root, .floor = root->Position().y});
         for (const Collider* collider : root->GetAllBelow<Collider>()) {
             if (collider->Body() || (collider->IsTrigger() && !collider->fencesWalkers)) continue;
-            site.stops.push_back(collider->WorldBounds());
+            const Bounds box = collider->WorldBounds();
+            site.stops.push_back(box);
+            if (!collider->IsTrigger() && box.Size().y < 0.06f && std::min(box.Size().x, box.Size().z) > 0.3f) {
+                site.boards.push_back(box);
+            }
         }
     }
     return sites;
@@ -55,6 +69,31 @@ Bounds Around(const std::vector<Bounds>& boxes) {
     return all;
 }
 
+/// Boards stacked one over another, three or more, that the walker could reach between, as on a rack or a shop's
+/// shelves. Each stack is given by the box around it.
+std::vector<Bounds> OpenBoards(const std::vector<Site>& sites) {
+    std::vector<Bounds> stacks;
+    for (const Site& site : sites) {
+        std::vector<std::vector<Bounds>> piles;
+        for (const Bounds& board : site.boards) {
+            const auto level = [](Vec3 corner) { return Vec2(corner.x, corner.z); };
+            const auto under = std::ranges::find_if(piles, [&](const std::vector<Bounds>& pile) {
+                return glm::distance(level(pile.front().min), level(board.min)) < 0.05f &&
+                       glm::distance(level(pile.front().max), level(board.max)) < 0.05f;
+            });
+            if (under == piles.end()) {
+                piles.push_back({board});
+            } else {
+                under->push_back(board);
+            }
+        }
+        for (const std::vector<Bounds>& pile : piles) {
+            if (pile.size() >= 3) stacks.push_back(Around(pile));
+        }
+    }
+    return stacks;
+}
+
 class SolidGarage : public WorldTest, public testing::WithParamInterface<Edition> {
 protected:
     void SetUp() override { player_.emplace(GetParam().scene, GetParam().touch); }
@@ -64,6 +103,20 @@ protected:
     const Walker& Body() const { return *Player().Get<Walker>(); }
     Vec3 Eye() const { return player_->onFoot.Radar().playerCamera->Owner().Position(); }
     float Crouched() const { return player_->onFoot.Radar().sitHeight; }
+
+    /// Fails if the eye is in a model, or so near open boards that it seems to stand among them.
+    void LooksFromOutside(const std::string& walk, const std::vector<Bounds>& models,
+                          const std::vector<Bounds>& boards) const {
+        for (const Bounds& model : models) {
+            ASSERT_FALSE(DeepIn(model, Eye(), kHair)) << walk << ": the eye is in a model, at " << Describe(Eye());
+        }
+        for (const Bounds& stack : boards) {
+            if (Eye().y > stack.max.y + kOverBoards) continue;
+            ASSERT_GE(LevelDistance(Eye(), stack), kFromBoards)
+                << walk << ": the eye, at " << Describe(Eye()) << ", is among the boards at "
+                << Describe(stack.Centre());
+        }
+    }
 
     /// Whether a box stands in the way of a body on that floor, crouched or upright: what is lower is stepped over.
     bool Blocks(const Bounds& box, float floor) const {
@@ -102,6 +155,16 @@ protected:
             }
         }
         return furnishings;
+    }
+
+    /// With the boards above the one that stops the body, a rack is one model.
+    static Bounds ModelOf(const Site& site, const std::vector<Bounds>& furnishing) {
+        const Bounds footing = Around(furnishing);
+        Bounds model = footing;
+        for (const Bounds& box : site.stops) {
+            if (LevelDistance(box.min, footing) < 0.05f && LevelDistance(box.max, footing) < 0.05f) model.Include(box);
+        }
+        return model;
     }
 
     struct Walk {
@@ -168,7 +231,8 @@ protected:
     }
 
     /// Holds forward from the start until the player has stood still a while, watching the eye and the body.
-    void WalkAt(const Walk& walk, const std::vector<Bounds>& models, const std::string& posture) {
+    void WalkAt(const Walk& walk, const std::vector<Bounds>& models, const std::vector<Bounds>& boards,
+                const std::string& posture) {
         constexpr float kLongest = 2, kStill = 0.25f;  // s
         const std::string name = walk.name + ", " + posture;
         Player().SetPosition(walk.start + kUp * (Body().Height() / 2 + 0.02f));
@@ -182,9 +246,7 @@ protected:
         };
         for (float time = 0; still < kStill && time < kLongest && !passed(); time += InputScript::kFrameTime) {
             Script().Frame();
-            for (const Bounds& model : models) {
-                ASSERT_FALSE(DeepIn(model, Eye(), kHair)) << name << ": the eye is in a model, at " << Describe(Eye());
-            }
+            ASSERT_NO_FATAL_FAILURE(LooksFromOutside(name, models, boards));
             const float feet = Player().Position().y - Body().Height() / 2, head = feet + Body().Height();
             const bool level = walk.target.max.y > feet + Body().stepHeight && walk.target.min.y < head;
             const float clearance = LevelDistance(Player().Position(), walk.target);
@@ -255,19 +317,12 @@ TEST_P(SolidGarage, StopsThePlayerAtTheOutsideOfEveryFurnishing) {
     }
     for (const Site& site : sites) {
         for (const std::vector<Bounds>& furnishing : Furnishings(site)) {
-            const Bounds footing = Around(furnishing);
-            PlanWalks(site, footing, everything, walks);
-            // With the boards above the one that stops the body, a rack is one model.
-            Bounds model = footing;
-            for (const Bounds& box : site.stops) {
-                if (LevelDistance(box.min, footing) < 0.05f && LevelDistance(box.max, footing) < 0.05f) {
-                    model.Include(box);
-                }
-            }
-            models.push_back(model);
+            PlanWalks(site, Around(furnishing), everything, walks);
+            models.push_back(ModelOf(site, furnishing));
         }
     }
     ASSERT_GT(walks.size(), 100u);
+    const std::vector<Bounds> boards = OpenBoards(sites);
     for (const bool crouched : {false, true}) {
         if (crouched) {
             Script().Press(Commands::kCrouch);
@@ -275,7 +330,58 @@ TEST_P(SolidGarage, StopsThePlayerAtTheOutsideOfEveryFurnishing) {
         }
         for (const Walk& walk : walks) {
             if (crouched && walk.name.ends_with("slanting")) continue;
-            ASSERT_NO_FATAL_FAILURE(WalkAt(walk, models, crouched ? "crouched" : "upright"));
+            ASSERT_NO_FATAL_FAILURE(WalkAt(walk, models, boards, crouched ? "crouched" : "upright"));
+        }
+    }
+}
+
+// The first thing a player may do: hold forward from where the game begins, with the view turned a little or not, at
+// frame rates down to the slowest that the game counts (each frame's step is then as long as a stride). The walk slides
+// along the car and on until it stops, and there the player crouches and stands up again; all the while the eye stays
+// outside every model, and a step back from open boards.
+TEST_P(SolidGarage, WalkFromTheStartEndsWithTheEyeOutsideEveryModel) {
+    constexpr float kLongest = 10, kStill = 0.5f, kCreeping = 0.15f;  // s, s, m/s
+    const std::vector<Site> sites = Sites();
+    std::vector<Bounds> models;
+    for (const Site& site : sites) {
+        for (const std::vector<Bounds>& furnishing : Furnishings(site)) models.push_back(ModelOf(site, furnishing));
+    }
+    for (const MeshView* view : CarSystem::Instance()->Owner().GetAllBelow<MeshView>()) {
+        models.push_back(view->WorldBounds());
+    }
+    for (const DetailData* part : AssemblyCarOrder::Instance()->interactDetail) {
+        for (const MeshView* view : part->Owner().GetAllBelow<MeshView>()) models.push_back(view->WorldBounds());
+    }
+    const std::vector<Bounds> boards = OpenBoards(sites);
+    ASSERT_GE(boards.size(), 15u) << "the racks' bays and the shop's shelves are stacks of boards";
+
+    const Vec3 start = Player().Position();
+    const Quat facing = Player().Rotation();
+    for (const float frameTime : {InputScript::kFrameTime, 1.f / 20, 0.2f}) {
+        for (const float turn : {-40.f, -20.f, 0.f, 20.f, 40.f}) {
+            const std::string walk = fmt::format("{:.3f} s frames, turned {} degrees", frameTime, turn);
+            Player().SetPose(start, facing * AroundAxis(kUp, turn));
+            Script().frameTime = frameTime;
+            Script().Move({0, 1});
+            float time = 0, still = 0;
+            for (Vec3 last = start; still < kStill && time < kLongest; time += frameTime) {
+                Script().Frame();
+                ASSERT_NO_FATAL_FAILURE(LooksFromOutside(walk, models, boards));
+                still = LevelDistance(Player().Position(), last) < kCreeping * frameTime ? still + frameTime : 0;
+                last = Player().Position();
+            }
+            Script().LetGo();
+            EXPECT_LT(time, kLongest) << walk << ": the walk did not end";
+            if (turn == 0) Album::Take(walk);
+            for (const char* posture : {"crouching", "standing up"}) {
+                Script().Press(Commands::kCrouch);
+                // The body grows and shrinks by the frame, not by the second.
+                for (int frame = 0; frame < 30; ++frame) {
+                    Script().Frame();
+                    ASSERT_NO_FATAL_FAILURE(LooksFromOutside(walk + ", " + posture, models, boards));
+                }
+            }
+            Script().frameTime = InputScript::kFrameTime;
         }
     }
 }

@@ -112,4 +112,8 @@ Shape Person(const Surface& shirt, const Surface& overalls) {
     return (leg + arm).Paired() + trunk + (face + cap.With(overalls)).At({0, 1.57f, 0});
 }
 
+Bounds BeforeBoards(float from, float to, float depth, Vec2 pastEnds) {
+    return {{from - pastEnds.x, 0, 0}, {to + pastEnds.y, kFenceHeight, depth + kBoardsStandOff}};
+}
+
 }  // namespace Props

@@ -25,4 +25,14 @@ Shape Drawers(Vec3 size, const Surface& surface);
 /// Someone in work clothes and a cap.
 Shape Person(const Surface& shirt, const Surface& overalls);
 
+/// Metres from the fronts of open boards (a rack's, a shop's shelves) at which a fence keeps the walker. Its eye is
+/// then about half a metre from them, and sees the boards above and below what it looks at, as one who stands before
+/// them; nearer, it sees only what lies between two boards, and seems to stand among them.
+inline constexpr float kBoardsStandOff = 0.24f;
+/// Of a fence, over the head of anyone who would climb in.
+inline constexpr float kFenceHeight = 2.2f;
+/// The box of a fence before boards that run from x = `from` to `to` with their backs on z = 0, `depth` deep: it
+/// stands off their fronts, and off their ends by `pastEnds` (along -X and +X).
+Bounds BeforeBoards(float from, float to, float depth, Vec2 pastEnds = Vec2(kBoardsStandOff));
+
 }  // namespace Props

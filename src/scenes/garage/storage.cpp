@@ -25,7 +25,8 @@ constexpr float kBoxMargin = 0.12f;
 constexpr float kLean = 78;  ///< Degrees from the floor.
 constexpr float kPlinthHeight = 0.3f;
 constexpr float kEngineBenchHeight = 0.62f;
-constexpr float kFenceHeight = 2.2f;  ///< m, over the head of anyone who would climb in.
+constexpr int kSouthBays = 7, kWestBays = 2;
+constexpr Spot kSouthRack{{0, 0, kSouth}, kOnSouthWall}, kWestRack{{kWest + 0.1f, 0, -3.5f}, kOnWestWall};
 
 /// A stretch of board or stand, and the parts that it has been given so far.
 struct Shelf {
@@ -130,9 +131,12 @@ Shape Stores(int seed, float room) {
     return row;
 }
 
-/// A row of bays, which begins at the left as one faces it, with `parts` on it.
-void BuildRack(Premises& garage, const Spot& middle, int bays, const std::vector<LoosePart>& parts) {
+/// A row of bays, which begins at the left as one faces it, with `parts` on it. The fence before it runs on past its
+/// ends by `pastEnds` (along its own -X and +X).
+void BuildRack(Premises& garage, const Spot& middle, int bays, const std::vector<LoosePart>& parts, Vec2 pastEnds) {
     const Fixture bay = RackBay();
+    const float length = kBayWidth * static_cast<float>(bays);
+    garage.AddFence(BeforeBoards(-length / 2, length / 2, kRackDepth, pastEnds), middle);
     std::vector<Shelf> shelves;
     for (int i = 0; i < bays; ++i) {
         const Spot spot = middle.Offset({kBayWidth * (static_cast<float>(bays - 1) / 2 - static_cast<float>(i)), 0, 0});
@@ -195,8 +199,13 @@ void BuildStorage(Premises& garage, const std::vector<LoosePart>& parts) {
                        kEngineBench.yaw);
         }
     }
-    BuildRack(garage, {{0, 0, kSouth}, kOnSouthWall}, 7, shelved);
-    BuildRack(garage, {{kWest + 0.1f, 0, -3.5f}, kOnWestWall}, 2, engineParts);
+    // The south rack ends nearer the walls than anyone can squeeze by, so its fence runs on to them; the west rack's
+    // meets the south rack's, leaving no narrow corner between them.
+    constexpr float kToTheWalls = kEast - kBayWidth * kSouthBays / 2;
+    constexpr float kToTheSouthRack =
+        kWestRack.position.z - kBayWidth * kWestBays / 2 - (kSouth + kRackDepth + kBoardsStandOff);
+    BuildRack(garage, kSouthRack, kSouthBays, shelved, Vec2(kToTheWalls));
+    BuildRack(garage, kWestRack, kWestBays, engineParts, {kBoardsStandOff, kToTheSouthRack});
     BuildPanelStands(garage, panels);
     BuildEngineBench(garage);
 }

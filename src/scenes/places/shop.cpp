@@ -40,19 +40,26 @@ void AddShell(Premises& shop) {
     shop.AddObject("Light", {kHall.y / 2 * kUp}).Add<Room>().size = kHall + 0.1f * kUp;
 }
 
-/// Four boards of tins and packets, with its back at the origin.
-Shape GoodsShelf(int seed) {
+constexpr float kShelfWidth = 2.4f, kShelfDepth = 0.45f;
+
+/// Four boards of tins and packets, with its back at the origin. What stops the walker is its back and its boards.
+Fixture GoodsShelf(int seed) {
     constexpr std::array kLabels{kRed, kYellow, kBlue, kGreen, kOrange, kTeal, kCream};
-    Shape shelf = Standing({2.4f, 2, 0.05f}, kWhitePlastic) +
-                  Standing({2.4f, 0.04f, 0.45f}, kWhitePlastic).At({0, 0.2f, 0.225f}).Repeated(4, {0, 0.45f, 0});
+    constexpr float kHeight = 2, kBack = 0.05f, kBoard = 0.04f, kLowest = 0.2f, kPitch = 0.45f;
+    Fixture shelf{.shape = Standing({kShelfWidth, kHeight, kBack}, kWhitePlastic),
+                  .solids = {{{-kShelfWidth / 2, 0, -kBack / 2}, {kShelfWidth / 2, kHeight, kBack / 2}}}};
+    for (int board = 0; board < 4; ++board) {
+        const float bottom = kLowest + kPitch * static_cast<float>(board);
+        shelf.shape += Standing({kShelfWidth, kBoard, kShelfDepth}, kWhitePlastic).At({0, bottom, kShelfDepth / 2});
+        shelf.solids.push_back({{-kShelfWidth / 2, bottom, 0}, {kShelfWidth / 2, bottom + kBoard, kShelfDepth}});
+    }
     for (int i = 0; i < 8; ++i) {
         const Surface& label = kLabels[(seed + i * 3) % kLabels.size()];
         const Shape packet =
             Standing({0.18f, 0.3f, 0.12f}, label) + Standing({0.12f, 0.1f, 0.126f}, kWhite).At({0, 0.13f, 0});
         const Shape goods = (seed + i) % 3 ? packet : Tin(0.08f, 0.22f, label);
-        const int board = i / 2;
-        shelf +=
-            goods.At({i % 2 ? 0.18f : -1, 0.24f + 0.45f * static_cast<float>(board), 0.3f}).Repeated(4, {0.27f, 0, 0});
+        const float board = kLowest + kBoard + kPitch * static_cast<float>(i / 2);
+        shelf.shape += goods.At({i % 2 ? 0.18f : -1, board, 0.3f}).Repeated(4, {0.27f, 0, 0});
     }
     return shelf;
 }
@@ -69,10 +76,12 @@ void AddInterior(Premises& shop) {
     shop.Add(FloorPatch({2.4f, 1}, 2 * kFloorLevel, Matt(0x9c4033)), counter.Offset({0, 0, 1}));
     shop.AddArea("Shop counter", counter.Point({0, 0, 1}), {2.4f, 2, 1}).Add<TriggerShop>();
 
-    for (int i = 0; i < 4; ++i)
-        shop.AddSolid(GoodsShelf(i), {{2.6f * (static_cast<float>(i) - 1.5f), 0, 0.2f - kHall.z / 2}});
-    for (int i = 0; i < 2; ++i)
-        shop.AddSolid(GoodsShelf(4 + i), {{0.2f - kHall.x / 2, 0, 2.6f * static_cast<float>(i) - 0.6f}, 90});
+    const auto addShelf = [&](int seed, const Spot& spot) {
+        shop.Add(GoodsShelf(seed), spot);
+        shop.AddFence(BeforeBoards(-kShelfWidth / 2, kShelfWidth / 2, kShelfDepth), spot);
+    };
+    for (int i = 0; i < 4; ++i) addShelf(i, {{2.6f * (static_cast<float>(i) - 1.5f), 0, 0.2f - kHall.z / 2}});
+    for (int i = 0; i < 2; ++i) addShelf(4 + i, {{0.2f - kHall.x / 2, 0, 2.6f * static_cast<float>(i) - 0.6f}, 90});
     for (int i = 0; i < 3; ++i) shop.AddSolid(TyreStack(5 - i), {{5.2f, 0, 0.8f * static_cast<float>(i) - 1}});
     shop.AddSolid(OilDrum(kYellow), {{5.2f, 0, 2.9f}});
     shop.Add(Box({1.6f, 0.05f, 0.3f})

@@ -95,6 +95,15 @@ bool FloorMap::IsPassable(Int2 cell, Posture posture) const {
 // A*, toward the circle of `range` around the goal.
 std::optional<std::vector<Vec3>> FloorMap::FindWay(Posture posture, float range,
                                                    const std::function<bool(Vec3)>& accepts) const {
+    // A place that is accepted may be narrower than a stride, as in a corner between two fences.
+    for (const int stride : {kCellsPerStride, 1}) {
+        if (auto way = FindWay(posture, range, accepts, stride)) return way;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<Vec3>> FloorMap::FindWay(Posture posture, float range,
+                                                   const std::function<bool(Vec3)>& accepts, int stride) const {
     constexpr float kSqueezing = 20;  // How much longer a step through an obstacle's clearance counts.
     struct Step {
         float estimate, walked;
@@ -115,7 +124,7 @@ std::optional<std::vector<Vec3>> FloorMap::FindWay(Posture posture, float range,
         cameFrom[index] = step.from;
 
         const Vec3 place = PlaceOf(step.cell);
-        const bool offered = (step.cell - first) % kCellsPerStride == Int2(0) && LevelDistance(place, goal_) <= range;
+        const bool offered = (step.cell - first) % stride == Int2(0) && LevelDistance(place, goal_) <= range;
         if (offered && (step.cell == first || Fits(step.cell, posture)) && accepts(place)) {
             std::vector<Vec3> way;
             for (int at = index; at != IndexOf(first); at = cameFrom[at]) {

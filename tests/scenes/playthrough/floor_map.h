@@ -26,6 +26,9 @@ private:
     Vec3 PlaceOf(Int2 cell) const;
     int IndexOf(Int2 cell) const { return cell.y * size_.x + cell.x; }
     bool Fits(Int2 cell, Posture posture) const;
+    /// Offering places `stride` cells apart.
+    std::optional<std::vector<Vec3>> FindWay(Posture posture, float range, const std::function<bool(Vec3)>& accepts,
+                                             int stride) const;
     bool IsPassable(Int2 cell, Posture posture) const;
     bool IsStraightWalk(Vec3 from, Vec3 to, Posture posture) const;
     std::vector<Vec3> Straightened(const std::vector<Vec3>& way, Posture posture) const;

@@ -42,7 +42,7 @@ InputScript::InputScript(bool touch)
 
 void InputScript::RunFrame() {
     World& world = World::Current();
-    world.Frame(kFrameTime);
+    world.Frame(frameTime);
     const bool left = world.SceneName() != scene_ || (!buttons_.empty() && !buttons_.front());
     Require(!left && !world.IsLoading(), "the game leaves the scene");
 }
@@ -67,7 +67,7 @@ void InputScript::Wait(float seconds) {
 }
 
 bool InputScript::WaitUntil(const std::function<bool()>& done, float seconds) {
-    for (float waited = 0; waited < seconds && !done(); waited += kFrameTime) Frame();
+    for (float waited = 0; waited < seconds && !done(); waited += frameTime) Frame();
     return done();
 }
 

@@ -36,6 +36,9 @@ public:
 
     explicit InputScript(bool touch);
 
+    /// The frames from now on last this long, as on a slower machine.
+    float frameTime = kFrameTime;
+
     void Frame();
     void Wait(float seconds);
     /// Runs frames until `done`, for at most `seconds`, and tells whether it came true.
