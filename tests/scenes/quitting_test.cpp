@@ -1,9 +1,12 @@
 // Quitting, however early it comes, keeps what is stored: a garage that has not yet read a value must not write it.
 
+#include "assembly/assembly_car_order.h"
+#include "assembly/car_system.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "player/player_role_play.h"
 #include "scenes/scenes.h"
+#include "services/save_system.h"
 #include "support/user.h"
 #include "support/world_test.h"
 
@@ -38,16 +41,46 @@ protected:
             ASSERT_LT(frame, 600) << scene << " never stood";
             Restart();
             ASSERT_TRUE(ReplaceFile(dataFolder.Path() / Preferences::kFileName, kStored));
+            for (const auto& [file, bytes] : saves) ASSERT_TRUE(ReplaceFile(file, bytes));
             Restart();
             begin();
             RunFrames(frame);
             if (playerSince < 0 && PlayerRolePLay::Instance && world->SceneName() == scene) playerSince = frame;
             world->Quit();
             Restart();
+            const std::string when = fmt::format("{}, quit {} frames in", scene, frame);
             // The player's survival starts in the frame after its scene wakes.
-            ExpectAsStored(playerSince >= 0 && frame > playerSince, fmt::format("{}, quit {} frames in", scene, frame));
+            ExpectAsStored(playerSince >= 0 && frame > playerSince, when);
+            for (const auto& [file, bytes] : saves)
+                EXPECT_TRUE(ReadFile(file) == bytes) << file << " changed, " << when;
         }
     }
+
+    /// A save of each car with its first part on, as a player leaves it, for the quits to keep.
+    void SaveBothCars() {
+        for (const std::string scene : {"Game", "Game_Vandrel"}) {
+            Restart();
+            AddScenes({.firstScene = scene});
+            world->LoadScene(kLaunchScene);
+            ASSERT_TRUE(RunUntil([&] { return world->SceneName() == scene && PlayerRolePLay::Instance; }, 60));
+            RunFrames(2);
+            CarSystem& car = *CarSystem::Instance();
+            ASSERT_FALSE(car.ResolutionInstalled().empty());
+            const DetailData* loose =
+                AssemblyCarOrder::Instance()->DetailDataIVGetForIndexAndVersion(car.ResolutionInstalled()[0]->ID, 0);
+            ASSERT_TRUE(loose && car.InstalDetail(*loose)) << scene;
+            SaveSystem::SaveGame(true);
+            RunFrames();
+        }
+        for (const char* name : {"Z19.txt", "Vandrel.txt"}) {
+            const std::filesystem::path file = dataFolder.Path() / "SaveFolder" / name;
+            const std::optional<std::string> bytes = ReadFile(file);
+            ASSERT_TRUE(bytes) << file;
+            saves.emplace_back(file, *bytes);
+        }
+    }
+
+    std::vector<std::pair<std::filesystem::path, std::string>> saves;
 
     /// `lived`: the player's survival had begun, so it has worn a little, and the player comes back rested.
     static void ExpectAsStored(bool lived, const std::string& when) {
@@ -64,7 +97,8 @@ protected:
     }
 };
 
-TEST_F(Quitting, AtEachOfTheFirstFramesOfEitherGarageKeepsEveryStoredValue) {
+TEST_F(Quitting, AtEachOfTheFirstFramesOfEitherGarageKeepsEveryStoredValueAndBothSaves) {
+    SaveBothCars();
     for (const std::string scene : {"Game", "Game_Vandrel"}) {
         QuitAtEachFrame(scene, [&] {
             AddScenes({.firstScene = scene});
@@ -84,6 +118,21 @@ TEST_F(Quitting, AtEachFrameOfTheMenusLoadOfEitherGarageKeepsEveryStoredValue) {
             ClickWidget(car);
             // Without a save there is nothing to ask, so the garage is loaded at once.
             ClickWidget("New game");
+        });
+    }
+}
+
+TEST_F(Quitting, AtEachFrameOfTheMenusContinueOfEitherGarageKeepsEveryStoredValueAndBothSaves) {
+    SaveBothCars();
+    for (const auto& [scene, button] :
+         {std::pair<std::string, const char*>{"Game", "Z19"}, {"Game_Vandrel", "Vandrel"}}) {
+        QuitAtEachFrame(scene, [&, car = button] {
+            AddScenes({});
+            world->LoadScene(kLaunchScene);
+            ASSERT_TRUE(RunUntil([&] { return world->SceneName() == "Menu"; }));
+            RunFrames(4);
+            ClickWidget(car);
+            ClickWidget("Continue");
         });
     }
 }
