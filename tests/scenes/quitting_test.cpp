@@ -80,6 +80,21 @@ protected:
         }
     }
 
+    /// For each car, from the menu: the car's button, and then `play`.
+    void ThroughTheMenu(const char* play) {
+        for (const auto& [scene, button] :
+             {std::pair<std::string, const char*>{"Game", "Z19"}, {"Game_Vandrel", "Vandrel"}}) {
+            QuitAtEachFrame(scene, [&, car = button] {
+                AddScenes({});
+                world->LoadScene(kLaunchScene);
+                ASSERT_TRUE(RunUntil([&] { return world->SceneName() == "Menu"; }));
+                RunFrames(4);
+                ClickWidget(car);
+                ClickWidget(play);
+            });
+        }
+    }
+
     std::vector<std::pair<std::filesystem::path, std::string>> saves;
 
     /// `lived`: the player's survival had begun, so it has worn a little, and the player comes back rested.
@@ -108,33 +123,13 @@ TEST_F(Quitting, AtEachOfTheFirstFramesOfEitherGarageKeepsEveryStoredValueAndBot
 }
 
 TEST_F(Quitting, AtEachFrameOfTheMenusLoadOfEitherGarageKeepsEveryStoredValue) {
-    for (const auto& [scene, button] :
-         {std::pair<std::string, const char*>{"Game", "Z19"}, {"Game_Vandrel", "Vandrel"}}) {
-        QuitAtEachFrame(scene, [&, car = button] {
-            AddScenes({});
-            world->LoadScene(kLaunchScene);
-            ASSERT_TRUE(RunUntil([&] { return world->SceneName() == "Menu"; }));
-            RunFrames(4);
-            ClickWidget(car);
-            // Without a save there is nothing to ask, so the garage is loaded at once.
-            ClickWidget("New game");
-        });
-    }
+    // Without a save there is nothing to ask, so the garage is loaded at once.
+    ThroughTheMenu("New game");
 }
 
 TEST_F(Quitting, AtEachFrameOfTheMenusContinueOfEitherGarageKeepsEveryStoredValueAndBothSaves) {
     SaveBothCars();
-    for (const auto& [scene, button] :
-         {std::pair<std::string, const char*>{"Game", "Z19"}, {"Game_Vandrel", "Vandrel"}}) {
-        QuitAtEachFrame(scene, [&, car = button] {
-            AddScenes({});
-            world->LoadScene(kLaunchScene);
-            ASSERT_TRUE(RunUntil([&] { return world->SceneName() == "Menu"; }));
-            RunFrames(4);
-            ClickWidget(car);
-            ClickWidget("Continue");
-        });
-    }
+    ThroughTheMenu("Continue");
 }
 
 }  // namespace
