@@ -78,14 +78,14 @@ Button& CloseButton(Object& parent, Anchoring place, Handler onClick) {
     Object& area = NewWidget("Close", parent, place);
     Picture(Patch(area, Filling(16), kButton).Owner(), Filling(11), Icon::Close);
     Button& button = area.Add<Button>(std::move(onClick));
-    button.key = Key::Escape;
+    button.key = Actions::kClose.DesktopKey();
     return button;
 }
 
-void GiveKey(Button& button, Key key) {
-    button.key = key;
-    const float width = KeyName(key).size() > 1 ? 54 : 28;
-    KeyCap(button.Owner(), CentredOn(Anchor::kTopRight, {-width / 2 - 10, 0}, {width, 26}), key);
+void GiveKey(Control& control, const Action& action, std::optional<Anchoring> cap) {
+    control.key = action.DesktopKey();
+    const float width = KeyName(control.key).size() > 1 ? 54 : 28;
+    KeyCap(control.Owner(), cap.value_or(CentredOn(Anchor::kTopRight, {-width / 2 - 10, 0}, {width, 26})), control.key);
 }
 
 Refs<Toggle> ToggleRow(Object& parent, Anchoring place, const std::vector<std::string>& terms) {
