@@ -48,6 +48,7 @@ Label& Readout(Object& parent, Anchoring place, std::string text, TextStyle styl
 
 Label& KeyCap(Object& parent, Anchoring place, Key key) {
     Object& cap = Patch(parent, place, Colour::Hex(0x8f98a6), 6).Owner();
+    cap.name = "Key cap";
     Object& top = Patch(cap, Filling(0, 0, 0, 3), Colour::Hex(0xeef0f4), 6).Owner();
     return Caption(top, Filling(2, 0, 2, 0), KeyName(key), {16, kDarkText, true});
 }

@@ -45,7 +45,7 @@ Image& Picture(Object& parent, Anchoring place, Sprite sprite, Colour tint = kTe
 Label& Caption(Object& parent, Anchoring place, const std::string& term, TextStyle style = {kBodySize, kText});
 /// A label that the rules write, such as a number.
 Label& Readout(Object& parent, Anchoring place, std::string text, TextStyle style = {kBodySize, kText, true});
-/// The name of a key, drawn as that key.
+/// The name of a key, drawn as that key, on an object named "Key cap".
 Label& KeyCap(Object& parent, Anchoring place, Key key);
 
 /// The looks of a TextButton and of an IconButton, without their behaviour.
