@@ -43,13 +43,16 @@ CLI::Validator PlainValue(std::string what, bool isPath = false) {
             ""};
 }
 
-/// `--data-dir=` with nothing after the sign would take the next word for its value.
+/// `--data-dir=` with nothing after the sign would take the next word for its value. A flag takes none at all.
 void RefuseEmptyAfterTheSign(const CLI::App& app, int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view word = argv[i];
         if (word.starts_with("--") && word.size() > 3 && word.ends_with('=') && word.find('=') == word.size() - 1) {
             const std::string name(word.substr(0, word.size() - 1));
-            if (app.get_option_no_throw(name)) throw std::runtime_error(name + ": the value is empty");
+            const CLI::Option* option = app.get_option_no_throw(name);
+            if (!option) continue;
+            const bool flag = option->get_expected_max() == 0;
+            throw std::runtime_error(name + (flag ? ": the option takes no value" : ": the value is empty"));
         }
     }
 }

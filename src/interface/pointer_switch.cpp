@@ -2,6 +2,7 @@
 
 #include "platform/input.h"
 #include "platform/ui/widget.h"
+#include "player/control_scheme.h"
 #include "player/player_look.h"
 
 void PointerSwitch::OnFrame() {
@@ -9,7 +10,7 @@ void PointerSwitch::OnFrame() {
     const bool needed = IsNeeded();
     if (needed || input.WasPressed(Key::MouseLeft)) {
         freed_ = false;
-    } else if (input.WasPressed(Key::Tab)) {
+    } else if (input.WasPressed(Actions::kSwitchPointer.key)) {
         freed_ = !freed_;
     }
     input.mouseUse = needed || freed_ ? MouseUse::Widgets : MouseUse::Looking;

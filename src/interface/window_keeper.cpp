@@ -4,10 +4,6 @@
 #include "platform/ui.h"
 
 void WindowKeeper::OnLateFrame() {
-    const bool covered = The<Input>().IsCovered();
-    coverCame_ = covered && !covered_;
-    covered_ = covered;
-
     lives_.resize(windows.size());
     const Window* newest = nullptr;
     for (std::size_t index = 0; index < windows.size(); ++index) {
@@ -15,7 +11,7 @@ void WindowKeeper::OnLateFrame() {
         if (!windows[index].root->IsShown()) {
             life = {};
         } else if (life.stage == Stage::Shut) {
-            life.stage = Stage::Opened;
+            life.stage = Stage::Fresh;
             newest = &windows[index];
         } else {
             life.openFor += FrameTime();
@@ -31,7 +27,7 @@ void WindowKeeper::OnLateFrame() {
     }
 }
 
-bool WindowKeeper::Goes(const Window& window, Stage stage, const Window* newest) const {
-    if (covered_) return stage == Stage::Opened || (coverCame_ && stage == Stage::Fresh);
+bool WindowKeeper::Goes(const Window& window, Stage stage, const Window* newest) {
+    if (The<Input>().IsCovered()) return stage != Stage::InUse;
     return newest && newest != &window;
 }

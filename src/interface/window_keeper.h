@@ -29,8 +29,7 @@ private:
     /// Where a window is in its life.
     enum class Stage {
         Shut,
-        Opened,  ///< In this frame.
-        Fresh,   ///< For less than kQuick.
+        Fresh,  ///< Open for less than kQuick.
         InUse,
     };
     struct Life {
@@ -41,10 +40,9 @@ private:
     /// Once the rules have opened what they open in a frame.
     void OnLateFrame() override;
 
-    /// Whether a window at `stage` goes now, when `newest` is the window opened in this frame, if any.
-    bool Goes(const Window& window, Stage stage, const Window* newest) const;
+    /// Whether a window at `stage` goes now, when `newest` is the window opened in this frame, if any: under an advert,
+    /// any that is not in use.
+    static bool Goes(const Window& window, Stage stage, const Window* newest);
 
     std::vector<Life> lives_;  ///< One for each window.
-    bool covered_ = false;     ///< By an advert.
-    bool coverCame_ = false;   ///< In this frame.
 };

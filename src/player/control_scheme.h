@@ -5,12 +5,15 @@
 
 #include "platform/input/key.h"
 #include "platform/maths.h"
+#include "platform/vehicle.h"
 #include "services/constance.h"
 
 /// When in the life of a press something happens.
 enum class Edge { Pressed, Held, Released };
 
-/// Something the player does: by an on-screen button in the touch scheme, and by a key in the desktop scheme.
+/// Something the player does: by an on-screen button in the touch scheme, and by a key in the desktop scheme. Every
+/// key that presses an on-screen button, or that a key cap shows, stands in Actions; the displays give a button its
+/// key and draw its cap from the same action.
 struct Action {
     std::string_view button;
     Edge buttonEdge = Edge::Pressed;
@@ -53,6 +56,25 @@ inline constexpr Action kOrder{.button = Names::SHOPBUTTON, .buttonEdge = Edge::
 /// Flips a latch of the tool case, or puts a wrench back into it: by the key that installs, which presses the
 /// interact button.
 inline constexpr Action kUseCase{.button = Names::INTERACTBUTTON, .buttonEdge = Edge::Released, .buttonKey = kUse.key};
+inline constexpr Action kSave{.button = Names::SAVEBUTTON, .buttonKey = Key::F5};
+
+// The vehicles read these. The driver is handed the handbrake's key; the camera's button is pressed by its key.
+inline constexpr Action kHandbrake{DrivingButtons::kHandbrake, Edge::Held, Key::Space};
+inline constexpr Action kChangeView{.button = DrivingButtons::kCamera, .buttonKey = Key::V};
+
+// Buttons of the display that no rule reads, which the desktop scheme presses by a key.
+inline constexpr Action kOpenMap{.buttonKey = Key::Q};
+inline constexpr Action kHelp{.buttonKey = Key::F1};
+inline constexpr Action kHint{.buttonKey = Key::H};
+inline constexpr Action kOpenGarageDoor{.buttonKey = Key::O};
+/// The main button of a window or an end screen.
+inline constexpr Action kConfirm{.buttonKey = Key::Enter};
+/// Takes a delivery job at once, after an advert.
+inline constexpr Action kSkipTheWait{.buttonKey = Key::X};
+/// Closes the window on top, or frees the pointer when none is open.
+inline constexpr Action kClose{.buttonKey = Key::Escape};
+/// Frees the pointer from looking, and captures it again.
+inline constexpr Action kSwitchPointer{.key = Key::Tab};
 
 }  // namespace Actions
 

@@ -51,6 +51,8 @@ TEST(Start, BadInputIsRefusedInOneLineAndFails) {
         {"an empty data folder after the sign", {"--data-dir=", "--verbose"}, "--data-dir: the value is empty"},
         {"an empty picture file after the sign", {"--screenshot=", "--touch"}, "--screenshot: the value is empty"},
         {"an empty frame count after the sign", {"--frames=", "5"}, "--frames: the value is empty"},
+        {"a flag with the sign", {"--touch="}, "--touch: the option takes no value"},
+        {"another flag with the sign", {"--verbose=", "--touch"}, "--verbose: the option takes no value"},
         {"an empty scene", {"--scene", ""}, "--scene: the value is empty"},
         {"a data folder that is the next option", {"--data-dir", "--verbose"}, "--verbose is an option"},
         {"a picture file that is the next option", {"--screenshot", "--touch"}, "--touch is an option"},

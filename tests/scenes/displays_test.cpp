@@ -17,6 +17,7 @@
 #include "scenes/playthrough/floor_map.h"
 #include "scenes/scenes.h"
 #include "services/ads_manager.h"
+#include "services/constance.h"
 #include "services/money_manager.h"
 #include "support/temporary_folder.h"
 #include "support/user.h"
@@ -286,6 +287,23 @@ TEST_F(Displays, TheDrowningScreenRestartsFromEitherDisplay) {
         TapKey(Key::Escape);  // The advert that follows.
         player = FindInScene<PlayerRadar>();
     }
+}
+
+TEST_F(Displays, EveryKeyCapShowsTheKeyThatPressesItsButton) {
+    Start(false);
+    std::set<std::string> shown;
+    for (const Label* label : world->FindAll<Label>(Search::HiddenToo)) {
+        const Object* face = label->Owner().Parent();
+        const Object* cap = face ? face->Parent() : nullptr;
+        if (!cap || cap->name != "Key cap") continue;
+        // Caps without a button name keys that the rules read themselves. The interact button's names the key of
+        // what interacting would do just now.
+        const Control* button = cap->GetAbove<Control>();
+        if (!button || button->Owner().name == Constance::ButtonNames::INTERACTBUTTON) continue;
+        EXPECT_EQ(label->text, Translate(KeyName(button->key))) << button->Owner().name;
+        shown.insert(label->text);
+    }
+    EXPECT_THAT(shown, testing::IsSupersetOf({"F5", "Q", "F1", "H", "O", "Enter", "X", "I", "K", "V", "G", "B"}));
 }
 
 TEST_F(Displays, EveryCaptionHasItsRussian) {

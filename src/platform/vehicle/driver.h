@@ -8,7 +8,7 @@
 class VehicleCamera;
 
 /// The on-screen buttons that drive in the touch scheme. The keyboard scheme reads the axes "Horizontal" and
-/// "Vertical", and kHandbrakeKey. kCamera changes the view in both.
+/// "Vertical", and the driver's handbrake key. kCamera changes the view in both.
 namespace DrivingButtons {
 inline constexpr std::string_view kLeft = "SteerLeft";
 inline constexpr std::string_view kRight = "SteerRight";
@@ -16,7 +16,6 @@ inline constexpr std::string_view kThrottle = "Throttle";
 inline constexpr std::string_view kBrake = "Brake";
 inline constexpr std::string_view kHandbrake = "Handbrake";
 inline constexpr std::string_view kCamera = "Camera";
-inline constexpr Key kHandbrakeKey = Key::Space;
 }  // namespace DrivingButtons
 
 enum class DrivingScheme { Keyboard, Touch };
@@ -25,6 +24,7 @@ enum class DrivingScheme { Keyboard, Touch };
 class Driver : public System {
 public:
     DrivingScheme scheme = DrivingScheme::Keyboard;
+    Key handbrakeKey = Key::None;  ///< Held for the handbrake in the keyboard scheme; the game hands in its own.
 
     void Register(Vehicle& vehicle) { vehicle_ = vehicle; }
     void Deregister() { vehicle_ = nullptr; }

@@ -29,10 +29,7 @@ void Add(CarTable& table, const BodyRow& source) {
     if (stock.hinge) row.pivot = stock.origin;
     if (source.part != Part::SteeringWheel) row.hinge = stock.hinge;
     for (const int price : source.prices) {
-        // A version past those that the body is modelled in stays shapeless: the table's check names the part.
-        const int version = static_cast<int>(row.looks.size());
-        const Bodywork::Piece variant =
-            version < Bodywork::kVariantCount ? Bodywork::Make(table.body, source.part, version) : Bodywork::Piece{};
+        const Bodywork::Piece variant = Bodywork::Make(table.body, source.part, static_cast<int>(row.looks.size()));
         row.looks.push_back({variant.solid, variant.glass, price});
     }
     table.rows.push_back(std::move(row));

@@ -19,8 +19,8 @@ struct PartLook {
 };
 
 /// A part comes as stock and, if the shop sells its kind, as sport and racing variants: its versions 0, 1 and 2, whose
-/// names add these. The bodywork, the turbine and the rims are modelled in as many, so a row has at most this many
-/// looks; the builder leaves any more out, and the table's check names the part.
+/// names add these. The bodywork, the turbine and the wheels are modelled in as many, and are empty past them, so a
+/// row has at most this many looks; the builder leaves any more out, and the table's check names the part.
 inline constexpr std::array kVersionSuffixes{"", " (sport)", " (racing)"};
 inline constexpr int kMostVersions = kVersionSuffixes.size();
 static_assert(kMostVersions == Bodywork::kVariantCount);

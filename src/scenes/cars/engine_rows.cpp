@@ -160,6 +160,7 @@ void AddCylinderHead(CarTable& table, Colour coverEnamel) {
 }
 
 void AddDriveline(CarTable& table) {
+    static_assert(Mechanical::kTurbineStages == kMostVersions);
     AddToEngine(table, {.id = Turbine,
                         .name = "Turbine",
                         .looks = {{Mechanical::Turbine(0)},

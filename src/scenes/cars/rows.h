@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "scenes/cars/car_table.h"
 #include "scenes/models/mechanical/mechanical.h"
@@ -43,8 +44,9 @@ inline std::vector<Vec3> Pair(Vec3 centre, Vec3 reach) { return {centre - reach,
 void AddFrontAxle(CarTable& table, Colour springs);
 /// After the two axle links.
 void AddRearAxle(CarTable& table);
-/// With the brake drums; after both axles and the rear dampers.
-void AddWheels(CarTable& table, float width, const std::array<Mechanical::Rim, kMostVersions>& rims);
+/// With the brake drums; after both axles and the rear dampers. The rims are those of the stock, sport and racing
+/// wheels.
+void AddWheels(CarTable& table, float width, const std::vector<Mechanical::Rim>& rims);
 
 // engine_rows.cpp
 

@@ -85,9 +85,12 @@ void AddRearAxle(CarTable& table) {
                              .At({0, wheel.y, wheel.z}));
 }
 
-void AddWheels(CarTable& table, float width, const std::array<Mechanical::Rim, kMostVersions>& rims) {
+void AddWheels(CarTable& table, float width, const std::vector<Mechanical::Rim>& rims) {
     const Bodywork::Dimensions& size = table.Size();
-    const auto wheel = [&](int version) { return Mechanical::Wheel({size.wheelRadius, width}, rims.at(version)); };
+    // A version without a rim is empty, as any part is past the versions it is modelled in.
+    const auto wheel = [&](int version) {
+        return version < std::ssize(rims) ? Mechanical::Wheel({size.wheelRadius, width}, rims[version]) : Shape{};
+    };
     PartRow row{.looks = {{wheel(0)}, {wheel(1), {}, kSportWheelPrice}, {wheel(2), {}, kRacingWheelPrice}},
                 .bolts = {kRight, Corners(kRight * 0.06f, kForward * 0.037f, kUp * 0.037f), {0, 0.2f, 0.2f}},
                 .need = Need::GettingIn,

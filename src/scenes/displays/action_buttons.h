@@ -37,6 +37,7 @@ public:
     ActionWidget List(const ActionLook& look) { return touch_ ? TouchButton(look) : Line(legend_, look, false); }
     /// A line in that corner for keys that have no button. Nothing in the touch scheme.
     void Explain(const std::string& keys, const std::string& term);
+    void Explain(const Action& action, const std::string& term) { Explain(KeyName(action.DesktopKey()), term); }
     /// For a switch, such as crouching: its touch button is lit while `on` holds.
     void ShowState(const ActionWidget& widget, std::function<bool()> on) const;
 

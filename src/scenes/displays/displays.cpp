@@ -16,9 +16,10 @@ void AddPointerSwitch(const DisplayWork& work) {
     const Ref<PointerSwitch> pointer = NewObject("Pointer switch").Add<PointerSwitch>();
     pointer->look = work.player.radar->playerLook;
     pointer->windows = work.pointerWindows;
-    // Escape frees the mouse too, when nothing that it would close lies above.
+    // The key that closes frees the mouse too, when nothing that it would close lies above.
     Object& lowest = NewCanvas("Escape", kDisplayOrder - 1).Owner();
-    NewWidget("Free the mouse", lowest, Anchoring{}).Add<Button>([pointer] { pointer->Free(); }).key = Key::Escape;
+    NewWidget("Free the mouse", lowest, Anchoring{}).Add<Button>([pointer] { pointer->Free(); }).key =
+        Actions::kClose.DesktopKey();
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ void BuildDoorPrompt(DisplayWork& work) {
     const Anchoring place = CentredOn(Anchor::kCentre, {0, 130}, {340, work.ByScheme(78.f, 60.f)});
     Button& button = TextButton(
         work.common, place, "Open the garage door", [door] { door->OpenDoor(); }, Tone::Primary, Icon::Garage);
-    if (!work.touch) GiveKey(button, Key::O);
+    if (!work.touch) GiveKey(button, Actions::kOpenGarageDoor);
     button.Owner().SetSwitchedOn(false);
     door->MessageUI = button.Owner();
 }

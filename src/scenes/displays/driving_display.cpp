@@ -50,14 +50,12 @@ void BuildDrivingDisplay(DisplayWork& work) {
     ActionButtons buttons(display, work.touch);
     if (work.touch) AddWheelAndPedals(buttons);
     buttons.Explain("WASD", "Drive");
-    const Action handbrake{DrivingButtons::kHandbrake, Edge::Held, DrivingButtons::kHandbrakeKey};
-    buttons.List({handbrake, "Handbrake", Icon::Parking, {-230, 280}, 92});
+    buttons.List({Actions::kHandbrake, "Handbrake", Icon::Parking, {-230, 280}, 92});
     LightWhile(buttons.List({Actions::kIgnition, "Ignition", Icon::Power, {-72, 330}, 92}),
                [car] { return car->engineRunning; });
     LightWhile(buttons.List({Actions::kDrivingControl, "Controls", Icon::Lock, {-72, 462}, 92}),
                [car] { return car->controllable; });
-    const Action camera{.button = DrivingButtons::kCamera, .buttonKey = Key::V};
-    buttons.List({camera, "Camera", Icon::Camera, {72, 300}, 92});
+    buttons.List({Actions::kChangeView, "Camera", Icon::Camera, {72, 300}, 92});
     buttons.List({Actions::kGetInOrOut, "Get out", Icon::Exit, {72, 432}, 92});
-    buttons.Explain("Tab", "Pointer");
+    buttons.Explain(Actions::kSwitchPointer, "Pointer");
 }

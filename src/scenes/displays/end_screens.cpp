@@ -30,7 +30,7 @@ Object& BuildEndScreen(DisplayWork& work, Object& display, const Ending& ending)
     Caption(screen, at(52, {900, 64}), ending.title, {52, kText, true});
     Caption(screen, at(-22, {700, 64}), ending.explanation, {.size = 24, .colour = kMutedText, .wrap = true});
     TextButton(screen, at(-124, {460, 80}), ending.remedy, ending.recover, Tone::Primary, ending.remedyIcon).key =
-        Key::Enter;
+        Actions::kConfirm.DesktopKey();
     TextButton(
         screen, at(-218, {460, 80}), "Main menu", [menu = Ref(work.menu)] { menu->Menu(); }, Tone::Plain, Icon::Home);
     return screen;

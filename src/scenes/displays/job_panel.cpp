@@ -30,6 +30,6 @@ void BuildJobPanel(DisplayWork& work) {
         panel, Pinned(Anchor::kBottomRight, {-20, 16}, size), "Skip the wait", [jobs] { jobs->AcceptWithAds(); },
         Tone::Plain, Icon::Video);
     if (work.touch) return;
-    GiveKey(*jobs->AcceptButton, Key::Enter);
-    GiveKey(*jobs->AcceptWithAdsButton, Key::X);
+    GiveKey(*jobs->AcceptButton, Actions::kConfirm);
+    GiveKey(*jobs->AcceptWithAdsButton, Actions::kSkipTheWait);
 }

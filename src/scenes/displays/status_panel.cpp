@@ -47,10 +47,7 @@ void AddOffers(DisplayWork& work) {
     Button& hint = AddOffer(work.walking, first, "Hint", Icon::Bulb, [offers] { offers->ShowRewardForPrompt(); });
     offers->promptButton2 = hint.Owner();
     AddOffer(work.walking, second, "+100 $", Icon::Coin, [offers] { offers->ShowRewForAddMoney(); });
-    if (!work.touch) {
-        hint.key = Key::H;
-        KeyCap(hint.Owner(), CentredOn({0.06f, 0.1f}, {0, 0}, {22, 22}), hint.key);
-    }
+    if (!work.touch) GiveKey(hint, Actions::kHint, CentredOn({0.06f, 0.1f}, {0, 0}, {22, 22}));
 
     Object& countdown = Panel(work.walking, first, kGlass, kRound);
     countdown.name = "Hint countdown";

@@ -48,6 +48,7 @@ Label& Readout(Object& parent, Anchoring place, std::string text, TextStyle styl
 
 Label& KeyCap(Object& parent, Anchoring place, Key key) {
     Object& cap = Patch(parent, place, Colour::Hex(0x8f98a6), 6).Owner();
+    cap.name = "Key cap";
     Object& top = Patch(cap, Filling(0, 0, 0, 3), Colour::Hex(0xeef0f4), 6).Owner();
     return Caption(top, Filling(2, 0, 2, 0), KeyName(key), {16, kDarkText, true});
 }
@@ -78,14 +79,14 @@ Button& CloseButton(Object& parent, Anchoring place, Handler onClick) {
     Object& area = NewWidget("Close", parent, place);
     Picture(Patch(area, Filling(16), kButton).Owner(), Filling(11), Icon::Close);
     Button& button = area.Add<Button>(std::move(onClick));
-    button.key = Key::Escape;
+    button.key = Actions::kClose.DesktopKey();
     return button;
 }
 
-void GiveKey(Button& button, Key key) {
-    button.key = key;
-    const float width = KeyName(key).size() > 1 ? 54 : 28;
-    KeyCap(button.Owner(), CentredOn(Anchor::kTopRight, {-width / 2 - 10, 0}, {width, 26}), key);
+void GiveKey(Control& control, const Action& action, std::optional<Anchoring> cap) {
+    control.key = action.DesktopKey();
+    const float width = KeyName(control.key).size() > 1 ? 54 : 28;
+    KeyCap(control.Owner(), cap.value_or(CentredOn(Anchor::kTopRight, {-width / 2 - 10, 0}, {width, 26})), control.key);
 }
 
 Refs<Toggle> ToggleRow(Object& parent, Anchoring place, const std::vector<std::string>& terms) {

@@ -3,10 +3,12 @@
 // The look that all the game's screens share. Texts given as `term` follow the language.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ui.h"
+#include "player/control_scheme.h"
 
 namespace Theme {
 
@@ -43,7 +45,7 @@ Image& Picture(Object& parent, Anchoring place, Sprite sprite, Colour tint = kTe
 Label& Caption(Object& parent, Anchoring place, const std::string& term, TextStyle style = {kBodySize, kText});
 /// A label that the rules write, such as a number.
 Label& Readout(Object& parent, Anchoring place, std::string text, TextStyle style = {kBodySize, kText, true});
-/// The name of a key, drawn as that key.
+/// The name of a key, drawn as that key, on an object named "Key cap".
 Label& KeyCap(Object& parent, Anchoring place, Key key);
 
 /// The looks of a TextButton and of an IconButton, without their behaviour.
@@ -56,10 +58,11 @@ Button& TextButton(Object& parent, Anchoring place, const std::string& term, Han
 /// A disc. Its object is named `name`.
 Button& IconButton(Object& parent, Anchoring place, const std::string& name, Icon icon, Handler onClick,
                    Tone tone = Tone::Plain);
-/// A cross named "Close", also worked by Escape. It is larger than it looks, to be easy to hit with a finger.
+/// A cross named "Close", also worked by the key of Actions::kClose. It is larger than it looks, to be easy to hit
+/// with a finger.
 Button& CloseButton(Object& parent, Anchoring place, Handler onClick);
-/// Lets a key press the button, and shows it on the button's edge.
-void GiveKey(Button& button, Key key);
+/// Lets the desktop key of `action` press the control, and shows that key on a cap: at `cap`, else on the top edge.
+void GiveKey(Control& control, const Action& action, std::optional<Anchoring> cap = std::nullopt);
 /// Toggles side by side, each named by its term, of which one is on at a time. None is on at first.
 Refs<Toggle> ToggleRow(Object& parent, Anchoring place, const std::vector<std::string>& terms);
 /// A slider with a track and a handle.

@@ -34,20 +34,28 @@ void AddSaveNotices(Object& parent) {
 void BuildToolbar(DisplayWork& work, Object& help, Object& map) {
     const float size = work.ByScheme(78.f, 54.f);
     float right = -kMargin;
-    const auto add = [&](std::string_view name, Icon icon, Key key) -> Object& {
+    const auto add = [&](std::string_view name, Icon icon) -> Object& {
         Object& disc = IconDisc(work.common, Pinned(Anchor::kTopRight, {right, -kMargin}, Vec2(size)), icon);
         disc.name = name;
-        if (!work.touch && key != Key::None) KeyCap(disc, CentredOn(Anchor::kBottom, {0, -6}, {32, 22}), key);
         right -= size + kGap;
         return disc;
     };
-    const auto addWindowButton = [&](std::string_view name, Icon icon, Key key, const Ref<Object>& window) {
-        add(name, icon, key).Add<Button>([window] { window->SetSwitchedOn(!window->IsSwitchedOn()); }).key = key;
+    // The key works in either scheme, and shows on the desktop.
+    const auto giveKey = [&](Control& button, const Action& action) {
+        if (work.touch) {
+            button.key = action.DesktopKey();
+        } else {
+            GiveKey(button, action, CentredOn(Anchor::kBottom, {0, -6}, {32, 22}));
+        }
+    };
+    const auto addWindowButton = [&](std::string_view name, Icon icon, const Action& action,
+                                     const Ref<Object>& window) {
+        giveKey(add(name, icon).Add<Button>([window] { window->SetSwitchedOn(!window->IsSwitchedOn()); }), action);
     };
 
-    add("Menu", Icon::Home, Key::None).Add<Button>([menu = Ref(work.menu)] { menu->Menu(); });
-    add(SAVEBUTTON, Icon::Save, Key::F5).Add<ScreenButton>(SAVEBUTTON).key = Key::F5;
-    addWindowButton("Open the map", Icon::Map, Key::Q, map);
-    addWindowButton("Help", Icon::Help, Key::F1, help);
+    add("Menu", Icon::Home).Add<Button>([menu = Ref(work.menu)] { menu->Menu(); });
+    giveKey(add(SAVEBUTTON, Icon::Save).Add<ScreenButton>(Actions::kSave.button), Actions::kSave);
+    addWindowButton("Open the map", Icon::Map, Actions::kOpenMap, map);
+    addWindowButton("Help", Icon::Help, Actions::kHelp, help);
     AddSaveNotices(work.common);
 }

@@ -67,7 +67,7 @@ Object& BuildLessons(DisplayWork& work, const std::string& title, std::span<cons
     }
     Button& done = TextButton(window.body, Pinned(Anchor::kBottom, {0, -8}, {300, 76}), "Got it", window.close.onClick,
                               Tone::Primary);
-    if (!work.touch) GiveKey(done, Key::Enter);
+    if (!work.touch) GiveKey(done, Actions::kConfirm);
     return window.root;
 }
 

@@ -106,7 +106,7 @@ void BuildWalkingDisplay(DisplayWork& work) {
     buttons.ShowState(crouch, [player = work.player.radar] { return player->IsCrouching(); });
     rules.sitDownButton = crouch.group;
     buttons.List({kZoom, "Zoom", Icon::ZoomIn, {-64, 440}, 84});
-    buttons.Explain("Tab", "Pointer");
+    buttons.Explain(kSwitchPointer, "Pointer");
     rules.jumpButton = NewWidget("Jump", display).Add<WidgetGroup>();
 
     Object& gauge = BuildFuelGauge(display, CentredOn(Anchor::kCentre, {-240, 30}, {150, 150}));

@@ -1,4 +1,5 @@
 #include "platform/rendering.h"
+#include "player/control_scheme.h"
 #include "scenes/driving/driving.h"
 #include "scenes/driving/lamp_lens.h"
 #include "scenes/sounds.h"
@@ -82,6 +83,7 @@ DrivingRig AddDrivingRig(Object& root, const DrivingDescription& description) {
     body.frozen = Frozen::MoveX | Frozen::MoveZ;
 
     auto& vehicle = root.Add<Vehicle>();
+    The<Driver>().handbrakeKey = Actions::kHandbrake.key;
     vehicle.peakTorque = description.torque;
     vehicle.topSpeed = description.topSpeed;
     vehicle.cornering = description.cornering;

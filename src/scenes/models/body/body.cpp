@@ -72,7 +72,7 @@ bool Has(Model model, Part part) {
 }
 
 Piece Make(Model model, Part part, int variant) {
-    if (!Has(model, part)) return {};
+    if (!Has(model, part) || variant < 0 || variant >= kVariantCount) return {};
     const Form& form = FormOf(model);
     Piece piece = Build(form, part, variant);
     piece.solid = piece.solid.Mapped([&](const Vertex& vertex) { return VinylPoint(form.size, vertex.position); });

@@ -93,7 +93,7 @@ struct Piece {
 };
 
 bool Has(Model model, Part part);
-/// In the model's factory colour. Empty for a part that the model does not have.
+/// In the model's factory colour. Empty for a part that the model does not have, and past the last variant.
 Piece Make(Model model, Part part, int variant = 0);
 Colour FactoryColour(Model model);
 

@@ -136,9 +136,11 @@ Shape AirCleaner() {
 }
 
 Shape Turbine(int stage) {
+    const std::array housings{kAluminium, kBlue, kChrome.Coloured(0xf0c85a).Paintable()};
+    static_assert(housings.size() == kTurbineStages);
+    if (stage < 0 || stage >= kTurbineStages) return {};
     constexpr float kCompressorZ = 0.095f, kInletZ = kCompressorZ + 0.05f;
     const float radius = 0.052f + 0.008f * stage;
-    const std::array housings{kAluminium, kBlue, kChrome.Coloured(0xf0c85a).Paintable()};
     Shape turbine = (Snail(0.05f).Turned({0, 0, 180}) + Rod(kZero, -kForward * 0.06f, 0.028f)).With(kCastIron);
     turbine += Spindle({{0.034f, 0.015f}, {0.022f, 0.035f}, {0.022f, 0.06f}, {0.036f, 0.078f}}, 8).With(kCopper);
     // The compressor blows toward the engine, through a hose.

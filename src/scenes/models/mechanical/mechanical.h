@@ -81,7 +81,8 @@ Shape Alternator();
 Shape FanAndBelt();
 Shape Starter();
 Shape OilFilter();
-/// Stage 0 is the stock one; 1 and 2 are larger.
+/// Stage 0 is the stock one; 1 and 2 are larger. Past the last stage it is empty.
+inline constexpr int kTurbineStages = 3;
 Shape Turbine(int stage = 0);
 /// In the engine's space too: from the flywheel back to z = -0.95.
 Shape Gearbox();
