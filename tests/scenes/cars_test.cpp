@@ -172,6 +172,9 @@ TEST_P(Cars, TableIsSound) {
         EXPECT_TRUE(earlier.emplace(row.id, &row).second) << row.name;
         EXPECT_LE(std::ssize(row.looks), kMostVersions)
             << row.name << " comes in more versions than the stock, sport and racing ones that parts are made in";
+        for (std::size_t version = 0; version < row.looks.size(); ++version) {
+            EXPECT_FALSE(row.looks[version].solid.IsEmpty()) << row.name << " has no model of its version " << version;
+        }
         if (table.Hosts(row.id)) {
             EXPECT_THAT(row.bolts.sites, IsEmpty()) << row.name;
         }
