@@ -22,7 +22,7 @@ void BuildSide(Scenery& scenery, Vec2 from, Vec2 to) {
         scenery.Add(Scenery::Layer::Fixture, post.At(start) + rail.Repeated(3, kUp * 0.4f));
     }
     const Vec2 middle = (from + to) / 2.f;
-    scenery.Block(Vec3(middle.x, 0, middle.y) - inward * (kWallThickness / 2 - 0.1f),
+    scenery.Block("Boundary wall", Vec3(middle.x, 0, middle.y) - inward * (kWallThickness / 2 - 0.1f),
                   {kWallThickness, kWallHeight, length + 2 * kWallThickness}, ToAngles(Facing(along)).y);
 }
 

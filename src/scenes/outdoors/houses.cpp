@@ -102,8 +102,11 @@ void BuildGarden(Scenery& scenery, Vec3 foot, float yaw, bool hedged) {
     const Shape hedge = BevelledBox({kFrontLength, 1.3f, 0.9f}, 0.22f).At({kFrontLength / 2, 0.45f, 0}).With(kHedge);
     scenery.Place(Layer::Fixture, (hedged ? hedge : PicketFence()).At({kGateHalfWidth, 0, kGateZ}).Paired(), foot, yaw);
     for (const float side : {-1.f, 1.f}) {
-        const Vec3 middle(side * (kGateHalfWidth + kFrontLength / 2), 0, kGateZ);
-        scenery.Block(foot + AroundAxis(kUp, yaw) * middle, {kFrontLength, 1.05f, hedged ? 0.8f : 0.2f}, yaw);
+        // The last picket stands out beyond the rails.
+        constexpr float kLength = kFrontLength + 0.3f;
+        const Vec3 middle(side * (kGateHalfWidth + kLength / 2), 0, kGateZ);
+        scenery.Block(hedged ? "Hedge" : "Picket fence", foot + AroundAxis(kUp, yaw) * middle,
+                      {kLength, 1.05f, hedged ? 0.8f : 0.2f}, yaw);
     }
     const Shape path =
         FlatQuad({{{-0.7f, 0, 0}, {0.7f, 0, 0}, {0.7f, 0, kToRoad}, {-0.7f, 0, kToRoad}}}, kUp, Matt(0xc2b9a2));
@@ -117,7 +120,8 @@ void BuildWaterTower(Scenery& scenery) {
     tower += Cone(4.3f, 0.05f, 3.2f, 10).At({0, 22, 0}).With(Matt(0x4e7d6c));
     tower += Panel({0.8f, 1.4f}, {0, 18.4f, 3.72f}, kPane).Around(kUp, 5);
     scenery.Place(Layer::Landmark, tower.Faceted(), foot);
-    scenery.Block(foot - kUp, {4.4f, 15, 4.4f});
+    // Round the foot of the tower, which is widest below the ground.
+    scenery.Block("Water tower", foot - kUp * 2.f, {5.3f, 16, 5.3f});
 }
 
 }  // namespace
@@ -131,7 +135,9 @@ void BuildHouses(Scenery& scenery) {
         const std::size_t kind = count++ % kDesigns.size();
         const Vec3 foot = Land::Terrain::Get().PointAt(home.place);
         scenery.Place(Layer::Landmark, houses[kind], foot, home.yaw);
-        scenery.Block(foot, {kDesigns[kind].width, kDesigns[kind].Eaves(), kDesigns[kind].depth}, home.yaw);
+        // With the panes and shutters, which stand out from the walls.
+        const Design& design = kDesigns[kind];
+        scenery.Block("House", foot, {design.width + 0.25f, design.Eaves(), design.depth + 0.25f}, home.yaw);
         BuildGarden(scenery, foot, home.yaw, count % 3 == 0);
     }
     BuildWaterTower(scenery);

@@ -59,11 +59,18 @@ void BuildJetty(Scenery& scenery) {
     scenery.Place(
         Scenery::Layer::Fixture,
         planks.Repeated(int(kLength / kPlankPitch), kForward * kPlankPitch) + piles.Repeated(4, kForward * 4.f), foot);
-    scenery.Block(foot + Vec3(0, -0.3f, kLength / 2), {kWidth, 0.3f, kLength}).tag = Constance::Tags::GROUNDTAG;
+    // Their heads stand out of the deck at its edges.
+    for (int pile = 0; pile < 4; ++pile) scenery.Fence("Piles", piles, foot + kForward * (pile * 4.f));
+    scenery.Block("Jetty", foot + Vec3(0, -0.3f, kLength / 2), {kWidth, 0.3f, kLength}).tag =
+        Constance::Tags::GROUNDTAG;
 
     const Shape boat = SailingBoat();
-    scenery.Place(Scenery::Layer::Landmark, boat, {foot.x + 3, kWaterLevel, foot.z + kLength - 2}, 20);
-    scenery.Place(Scenery::Layer::Landmark, boat, {Site::kLake.x + 30, kWaterLevel, Site::kLake.z + 8}, 110, 1.3f);
+    for (const auto [position, yaw, scale] :
+         {std::tuple(Vec3(foot.x + 3, kWaterLevel, foot.z + kLength - 2), 20.f, 1.f),
+          std::tuple(Vec3(Site::kLake.x + 30, kWaterLevel, Site::kLake.z + 8), 110.f, 1.3f)}) {
+        scenery.Place(Scenery::Layer::Landmark, boat, position, yaw, scale);
+        scenery.Fence("Boat", boat, position, yaw, scale);
+    }
 }
 
 }  // namespace

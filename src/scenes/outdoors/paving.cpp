@@ -70,7 +70,7 @@ void BuildPlot(Scenery& scenery, const Site::Plot& plot) {
         }
     }
     scenery.Add(Layer::Ground, slabs + Patch(area, kVergeDrop / 2, kJoint));
-    scenery.Block(plot.centre - kUp * kThickness, {plot.size.x, kThickness, plot.size.y}).tag =
+    scenery.Block("Paving", plot.centre - kUp * kThickness, {plot.size.x, kThickness, plot.size.y}).tag =
         Constance::Tags::GROUNDTAG;
 }
 

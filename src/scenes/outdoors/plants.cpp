@@ -60,22 +60,33 @@ Shape Spike(float radius, float bottom, float top, int sides, const Surface& sur
     return spike;
 }
 
-Shape TreeModel(Tree::Kind kind, int shade) {
+Shape Trunk(Tree::Kind kind) {
+    if (kind == Tree::Kind::Fir) return Spike(0.32f, -0.6f, 6, 4, Matt(0x5e4430));
+    if (kind == Tree::Kind::Oak) return Spike(0.42f, -0.6f, 7, 5, Matt(0x6c4e34));
+    return Spike(0.24f, -0.6f, 8, 4, Matt(0xe0dccf));
+}
+
+/// The boughs or the leaves.
+Shape Crown(Tree::Kind kind, int shade) {
     if (kind == Tree::Kind::Fir) {
         const Surface needles = Matt(kNeedles[shade]);
-        const Shape boughs = Spike(2.7f, 1.1f, 6, 7, needles) + Spike(2.1f, 3.7f, 8.2f, 6, needles) +
-                             Spike(1.4f, 6.3f, 10.6f, 5, needles);
-        return Spike(0.32f, -0.6f, 6, 4, Matt(0x5e4430)) + boughs.Faceted();
+        return (Spike(2.7f, 1.1f, 6, 7, needles) + Spike(2.1f, 3.7f, 8.2f, 6, needles) +
+                Spike(1.4f, 6.3f, 10.6f, 5, needles))
+            .Faceted();
     }
     if (kind == Tree::Kind::Oak) {
         const Surface leaves = Matt(kOakLeaves[shade]);
-        return Spike(0.42f, -0.6f, 7, 5, Matt(0x6c4e34)) + Lump({2.9f, 2.5f, 2.9f}, {0, 5.6f, 0}, leaves) +
+        return Lump({2.9f, 2.5f, 2.9f}, {0, 5.6f, 0}, leaves) +
                Lump({2, 1.6f, 2}, {1.9f, 4, 0.5f}, leaves.Shaded(0.93f)) +
                Lump({1.9f, 1.6f, 1.9f}, {-1.7f, 4.2f, -0.8f}, leaves.Shaded(1.05f));
     }
     const Surface leaves = Matt(kBirchLeaves[shade]);
-    return Spike(0.24f, -0.6f, 8, 4, Matt(0xe0dccf)) + Lump({1.9f, 2.3f, 1.9f}, {0, 4.8f, 0}, leaves) +
+    return Lump({1.9f, 2.3f, 1.9f}, {0, 4.8f, 0}, leaves) +
            Lump({1.35f, 1.9f, 1.35f}, {0.3f, 7, 0.2f}, leaves.Shaded(1.05f));
+}
+
+const char* NameOf(Tree::Kind kind) {
+    return kind == Tree::Kind::Fir ? "Fir" : kind == Tree::Kind::Oak ? "Oak" : "Birch";
 }
 
 bool IsOpenGround(Vec3 point, float clearance) {
@@ -111,14 +122,32 @@ std::vector<Tree> PlantTrees() {
 }
 
 void BuildTrees(Scenery& scenery) {
-    std::map<std::pair<Tree::Kind, int>, Shape> models;
+    /// Boughs or leaves lower than this above the ground stand in the walker's way.
+    constexpr float kHeadroom = 2;
+    std::map<std::pair<Tree::Kind, int>, std::pair<Shape, Bounds>> models;  // with the crown's extent
     for (const Tree& tree : Trees()) {
         const int shade = static_cast<int>(tree.chance * kShades);
-        Shape& model = models[{tree.kind, shade}];
-        if (model.IsEmpty()) model = TreeModel(tree.kind, shade);
-        scenery.Place(Layer::Landmark, model, tree.foot, tree.chance * 3600, tree.scale);
-        if (Land::kFenced.Contains(Land::PlaceOf(tree.foot)))
-            scenery.Block(tree.foot - kUp, Vec3(0.5f, 5, 0.5f) * tree.scale);
+        auto& [model, crown] = models[{tree.kind, shade}];
+        if (model.IsEmpty()) {
+            const Shape leaves = Crown(tree.kind, shade);
+            crown = leaves.Extent();
+            model = Trunk(tree.kind) + leaves;
+        }
+        const float yaw = tree.chance * 3600;
+        scenery.Place(Layer::Landmark, model, tree.foot, yaw, tree.scale);
+        // Those just outside the boundary reach in over it.
+        const Vec3 far = glm::max(glm::abs(crown.min), glm::abs(crown.max)) * tree.scale;
+        const float reach = glm::length(Vec2(far.x, far.z));
+        if (Land::DistanceToEdge(Land::kFenced, Land::PlaceOf(tree.foot)) > reach) continue;
+        scenery.Block(NameOf(tree.kind), tree.foot - kUp, Vec3(0.5f, 5, 0.5f) * tree.scale);
+        // A car brushes past the boughs, but the walker would stand among them: on a slope, coming down to them.
+        float ground = tree.foot.y;
+        for (const Vec2 point : Circle(reach, 8)) {
+            ground = std::max(ground, Terrain::Get().PointAt(Land::PlaceOf(tree.foot) + point).y);
+        }
+        if (tree.foot.y + crown.min.y * tree.scale - ground < kHeadroom) {
+            scenery.Fence("Crown", model, tree.foot, yaw, tree.scale);
+        }
     }
 }
 
@@ -156,7 +185,11 @@ void BuildUndergrowth(Scenery& scenery) {
         const Vec3 foot = Terrain::Get().PointAt(place);
         if (!IsOpenGround(foot, 1.5f)) continue;
         if (const float pick = dice(); pick < 0.2f && IsOpenGround(foot, 4)) {
-            scenery.Place(Layer::Fixture, pick < 0.15f ? bush : stone, foot, dice() * 360, dice.Between(0.7f, 1.5f));
+            const Shape& model = pick < 0.15f ? bush : stone;
+            const float yaw = dice() * 360, scale = dice.Between(0.7f, 1.5f);
+            scenery.Place(Layer::Fixture, model, foot, yaw, scale);
+            // A car drives through a bush, or over a stone; a fence lower than a step is stepped over.
+            scenery.Fence(pick < 0.15f ? "Bush" : "Stone", model, foot, yaw, scale);
             continue;
         }
         const Shape& plant = small[static_cast<int>(dice() * small.size())];
@@ -175,7 +208,7 @@ void BuildHayBales(Scenery& scenery) {
         const Vec2 place{field.x + field.width * dice.Between(0.1f, 0.9f), field.y + field.height * (i + 1) / 15};
         const float yaw = dice() * 180;
         scenery.Place(Layer::Fixture, bale, Terrain::Get().PointAt(place), yaw);
-        scenery.Block(Terrain::Get().PointAt(place), Vec3(1.4f), yaw);
+        scenery.Block("Hay bale", Terrain::Get().PointAt(place), {1.4f, 1.65f, 1.7f}, yaw);
     }
 }
 

@@ -26,7 +26,7 @@ void BuildStreetLamps(Scenery& scenery) {
     for (float x = -112; x < 190; x += 32.5f) {
         const Vec3 foot(x, Land::kLawn, Site::kStreetZ + kVerge);
         scenery.Place(Layer::Fixture, lamp, foot);
-        scenery.Block(foot, {0.24f, 6, 0.24f});
+        scenery.Block("Street lamp", foot, {0.24f, 6, 0.24f});
     }
 }
 
@@ -39,8 +39,9 @@ void BuildMarkerPosts(Scenery& scenery) {
         if (spot.middle.z < Site::kStreetZ + 1) continue;
         for (const float side : {-1.f, 1.f}) {
             const Vec3 foot = spot.middle + spot.right * side * (kRoadWidth / 2 + 1.3f);
-            if (Land::Clearance(Land::PlaceOf(foot)) > 1)
-                scenery.Place(Layer::Fixture, post, foot, ToAngles(Facing(spot.ahead)).y);
+            if (Land::Clearance(Land::PlaceOf(foot)) <= 1) continue;
+            scenery.Place(Layer::Fixture, post, foot, ToAngles(Facing(spot.ahead)).y);
+            scenery.Fence("Marker post", post, foot, ToAngles(Facing(spot.ahead)).y);
         }
     }
 }
@@ -79,7 +80,7 @@ void BuildSign(Scenery& scenery, Vec2 place, float yaw, const std::vector<Direct
     }
     scenery.Place(Layer::Fixture, sign, foot, yaw);
     for (const float x : {-kPostX, kPostX})
-        scenery.Block(board.PointToWorld({x, 0, 0}), {0.12f, kBottom + height, 0.12f});
+        scenery.Block("Sign post", board.PointToWorld({x, 0, 0}), {0.12f, kBottom + height, 0.12f});
 }
 
 void BuildSigns(Scenery& scenery) {

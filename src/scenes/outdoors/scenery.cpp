@@ -56,10 +56,20 @@ void Scenery::Place(Layer layer, const Shape& model, Vec3 position, float yaw, f
     Add(layer, model.Transformed(glm::scale(pose, Vec3(scale))));
 }
 
-Object& Scenery::Block(Vec3 foot, Vec3 size, float yaw) {
-    Object& obstacle = NewObject("Obstacle", &root_, foot, {0, yaw, 0});
+Object& Scenery::Block(std::string name, Vec3 foot, Vec3 size, float yaw) {
+    Object& obstacle = NewObject(std::move(name), &root_, foot, {0, yaw, 0});
     obstacle.Add<ColliderBox>(size, kUp * size.y / 2.f);
     return obstacle;
+}
+
+void Scenery::Fence(std::string name, const Shape& model, Vec3 position, float yaw, float scale) {
+    // Down into the ground, for the walker who comes up a slope.
+    constexpr float kBelow = 3;
+    Bounds extent = model.Extent();
+    extent.min.y = std::min(extent.min.y, 0.f) - kBelow / scale;
+    Object& fence = NewObject(std::move(name), &root_, position, {0, yaw, 0});
+    fence.layer = kIgnoreRaysLayer;
+    fence.Add<ColliderBox>(extent.Size() * scale, extent.Centre() * scale).SetTrigger(true).fencesWalkers = true;
 }
 
 void Scenery::Tread(const Shape& shape) {

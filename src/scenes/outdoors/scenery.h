@@ -23,8 +23,11 @@ public:
     void Add(Layer layer, const Shape& shape);
     void Place(Layer layer, const Shape& model, Vec3 position, float yaw = 0, float scale = 1);
 
-    /// An unseen obstacle that stands on `foot`.
-    Object& Block(Vec3 foot, Vec3 size, float yaw = 0);
+    /// An unseen obstacle that stands on `foot`, named for what it stands for.
+    Object& Block(std::string name, Vec3 foot, Vec3 size, float yaw = 0);
+    /// Keeps the walker out of the box around `model`, placed as `Place` places it, which nothing else meets: not the
+    /// look ray, nor a car.
+    void Fence(std::string name, const Shape& model, Vec3 position, float yaw = 0, float scale = 1);
     /// Lets things stand on `shape`, as ground.
     void Tread(const Shape& shape);
 
