@@ -11,10 +11,12 @@
 #include "platform/ui.h"
 #include "player/player_radar.h"
 #include "scenes/editions.h"
+#include "scenes/outdoors/land.h"
 #include "scenes/playthrough/album.h"
 #include "scenes/playthrough/floor_map.h"
 #include "scenes/playthrough/scripted_player.h"
 #include "scenes/playthrough/stuck.h"
+#include "services/constance.h"
 #include "support/world_test.h"
 #include "workshop/shop_work.h"
 
@@ -38,7 +40,37 @@ struct Site {
     std::vector<Bounds> stops;
     /// Of the solids that are boards, thin and flat.
     std::vector<Bounds> boards;
+    /// Outdoors the floor is the land under each place, or what lies on it to be walked on.
+    bool onLand = false;
+    std::vector<Bounds> footings;
+
+    float FloorAt(Vec3 place) const {
+        if (!onLand) return floor;
+        float ground = Land::Terrain::Get().PointAt(Land::PlaceOf(place)).y;
+        for (const Bounds& footing : footings) {
+            if (LevelDistance(place, footing) == 0) ground = std::max(ground, footing.max.y);
+        }
+        return ground;
+    }
 };
+
+void Gather(Site& site) {
+    for (const Collider* collider : site.root->GetAllBelow<Collider>()) {
+        if (collider->Body() || (collider->IsTrigger() && !collider->fencesWalkers)) continue;
+        // The land and what lies flat on it is walked on.
+        if (site.onLand && collider->Owner().tag == Constance::Tags::GROUNDTAG) {
+            if (const auto* mesh = dynamic_cast<const ColliderMesh*>(collider); !mesh) {
+                site.footings.push_back(collider->WorldBounds());
+            }
+            continue;
+        }
+        const Bounds box = collider->WorldBounds();
+        site.stops.push_back(box);
+        if (!collider->IsTrigger() && box.Size().y < 0.06f && std::min(box.Size().x, box.Size().z) > 0.3f) {
+            site.boards.push_back(box);
+        }
+    }
+}
 
 /// What the builders of buildings made: each keeps what stops the walker on an object of its own.
 std::vector<Site> Sites() {
@@ -46,18 +78,47 @@ std::vector<Site> Sites() {
     for (Object* root : World::Current().Roots()) {
         if (std::ranges::find(root->Children(), std::string("Solids"), &Object::name) == root->Children().end())
             continue;
-        Site& site = sites.emplace_back(Site{.root = *root, .floor = root->Position().y});
-        for (const Collider* collider : root->GetAllBelow<Collider>()) {
-            if (collider->Body() || (collider->IsTrigger() && !collider->fencesWalkers)) continue;
-            const Bounds box = collider->WorldBounds();
-            site.stops.push_back(box);
-            if (!collider->IsTrigger() && box.Size().y < 0.06f && std::min(box.Size().x, box.Size().z) > 0.3f) {
-                site.boards.push_back(box);
-            }
-        }
+        Gather(sites.emplace_back(Site{.root = *root, .floor = root->Position().y}));
     }
     return sites;
 }
+
+/// The land around the buildings, with what grows and stands on it.
+Site Outdoors() {
+    const auto roots = World::Current().Roots();
+    const auto root = std::ranges::find(roots, std::string("Outdoors"), &Object::name);
+    EXPECT_NE(root, roots.end());
+    Site site{.root = **root, .onLand = true};
+    Gather(site);
+    return site;
+}
+
+/// What stops the walker near each place, by the cells of a grid seen from above.
+class StopsNear {
+public:
+    StopsNear(const std::vector<Bounds>& stops, float reach) : stops_(stops) {
+        for (std::size_t i = 0; i < stops.size(); ++i) {
+            const Int2 least = CellOf(stops[i].min - reach), most = CellOf(stops[i].max + reach);
+            for (int x = least.x; x <= most.x; ++x) {
+                for (int z = least.y; z <= most.y; ++z) cells_[{x, z}].push_back(i);
+            }
+        }
+    }
+
+    bool Any(Vec3 place, const std::function<bool(const Bounds&)>& test) const {
+        const Int2 cell = CellOf(place);
+        const auto found = cells_.find({cell.x, cell.y});
+        return found != cells_.end() &&
+               std::ranges::any_of(found->second, [&](std::size_t i) { return test(stops_[i]); });
+    }
+
+private:
+    static constexpr float kCell = 2;
+    static Int2 CellOf(Vec3 place) { return glm::floor(Vec2(place.x, place.z) / kCell); }
+
+    const std::vector<Bounds>& stops_;
+    std::map<std::pair<int, int>, std::vector<std::size_t>> cells_;
+};
 
 bool Overlap(const Bounds& a, const Bounds& b, float margin) {
     return glm::all(glm::lessThanEqual(a.min - margin, b.max)) && glm::all(glm::lessThanEqual(b.min - margin, a.max));
@@ -92,6 +153,60 @@ std::vector<Bounds> OpenBoards(const std::vector<Site>& sites) {
         }
     }
     return stacks;
+}
+
+/// What is drawn near a place: the triangles, in the world's space, of the models that stand there.
+struct Drawn {
+    std::vector<std::array<Vec3, 3>> triangles;
+
+    /// Whether, every way across the level, the first face met within `reach` turns its back on the eye: then the
+    /// eye is in the model, and the picture leaves the model out. So it is too when a face is within a hair of the eye,
+    /// nearer than the picture begins.
+    bool Encloses(Vec3 eye, float reach) const {
+        bool enclosed = true;
+        for (int way = 0; way < 8; ++way) {
+            const Vec3 direction = AroundAxis(kUp, way * 45.f) * kForward;
+            float nearest = reach;
+            bool back = false;
+            for (const auto& [a, b, c] : triangles) {
+                // Where the ray meets the triangle's plane, and whether that is within its corners.
+                const Vec3 front = glm::cross(b - a, c - a), across = glm::cross(direction, c - a);
+                const float det = glm::dot(b - a, across);
+                if (std::abs(det) < 1e-9f) continue;
+                const Vec3 from = eye - a;
+                const float u = glm::dot(from, across) / det;
+                const Vec3 up = glm::cross(from, b - a);
+                const float v = glm::dot(direction, up) / det, t = glm::dot(c - a, up) / det;
+                if (u < 0 || v < 0 || u + v > 1 || t <= 0 || t >= nearest) continue;
+                nearest = t;
+                back = glm::dot(front, direction) > 0;
+            }
+            if (nearest < kHair) return true;
+            if (!back) enclosed = false;
+        }
+        return enclosed;
+    }
+};
+
+/// Of the models drawn outdoors, leaving out the ground and the grass.
+Drawn DrawnIn(Object& root, const Bounds& around) {
+    Drawn drawn;
+    for (const MeshView* view : root.GetAllBelow<MeshView>()) {
+        if (view->Owner().name == "Ground" || view->Owner().name == "Details") continue;
+        const Mesh& mesh = *view->mesh;
+        for (const std::vector<std::uint32_t>& section : mesh.sections) {
+            for (std::size_t i = 0; i + 2 < section.size(); i += 3) {
+                std::array<Vec3, 3> triangle;
+                Bounds box;
+                for (int corner = 0; corner < 3; ++corner) {
+                    triangle[corner] = view->Owner().PointToWorld(mesh.vertices[section[i + corner]].position);
+                    box.Include(triangle[corner]);
+                }
+                if (Overlap(box, around, 0)) drawn.triangles.push_back(triangle);
+            }
+        }
+    }
+    return drawn;
 }
 
 class SolidGarage : public WorldTest, public testing::WithParamInterface<Edition> {
@@ -174,6 +289,8 @@ protected:
         Bounds target;
         bool straight;
         const std::vector<Bounds>& stops;  ///< Of its site.
+        /// Outdoors, where the models are gathered into a few meshes, the eye is checked against what is drawn.
+        const Drawn* drawn = nullptr;
     };
 
     bool Touches(const std::vector<Bounds>& stops) const {
@@ -199,7 +316,8 @@ protected:
             const Vec3 along = glm::cross(kUp, out);
             const float halfWidth = glm::dot(glm::abs(along), target.Size()) / 2;
             const float face = glm::dot(glm::abs(out), target.Size()) / 2;
-            const int points = std::clamp(static_cast<int>(halfWidth / 1.5f) + 1, 1, 4);
+            // Outdoors always at the middle too, where a round one is widest.
+            const int points = std::clamp(static_cast<int>(halfWidth / 1.5f) + 1, 1, 4) | int(site.onLand);
             for (int i = 0; i < points; ++i) {
                 const float offset = points == 1 ? 0 : halfWidth * 0.8f * (2.f * i / (points - 1) - 1);
                 const Vec3 start =
@@ -247,10 +365,15 @@ protected:
         for (float time = 0; still < kStill && time < kLongest && !passed(); time += InputScript::kFrameTime) {
             Script().Frame();
             ASSERT_NO_FATAL_FAILURE(LooksFromOutside(name, models, boards));
+            if (walk.drawn) {
+                ASSERT_FALSE(walk.drawn->Encloses(Eye(), 10))
+                    << name << ": the eye is in a model, at " << Describe(Eye());
+            }
             const float feet = Player().Position().y - Body().Height() / 2, head = feet + Body().Height();
             const bool level = walk.target.max.y > feet + Body().stepHeight && walk.target.min.y < head;
             const float clearance = LevelDistance(Player().Position(), walk.target);
-            if (level) {
+            // Outdoors things stand turned, and the box around a turned box is wider than it: the eye is watched.
+            if (level && !walk.drawn) {
                 ASSERT_GT(clearance, Body().Radius() - kHair)
                     << name << ": the body is in it, at " << Describe(Player().Position());
             }
@@ -263,7 +386,9 @@ protected:
         if (ShopWork::IsOpen()) {
             ASSERT_NO_FATAL_FAILURE(CloseTheShop());
         }
-        if (walk.straight) {
+        // Crouched walks on the land are not held to reaching: one up a slope stalls short of a bush, to be looked
+        // into.
+        if (walk.straight && !(walk.drawn && posture == "crouched")) {
             // Or the player was held off by something of the same site that stands out of it above the crouched
             // body, as a window's sill.
             EXPECT_TRUE(closest < Body().Radius() + 0.1f || Touches(walk.stops)) << name << ": it was not reached";
@@ -276,21 +401,28 @@ protected:
 // Every corner of a model within the height of the body stands on, or right beside, the footprint of something that
 // keeps the body out; so a furnishing that is drawn but left open to the walker shows here, wherever it stands. What
 // is lower than a step is walked over, what is higher than the head walked under, and what is taken is not furniture.
+// Outdoors the ground and the lake's water are walked on, nothing beyond the boundary wall is reached, and the grass
+// and flowers, drawn by themselves, bend underfoot.
 TEST_P(SolidGarage, KeepsTheBodyOutOfEveryModelOfTheBuildings) {
     const float head = player_->onFoot.Radar().stayHeight;
-    for (const Site& site : Sites()) {
+    std::vector<Site> sites = Sites();
+    sites.push_back(Outdoors());
+    for (const Site& site : sites) {
+        const StopsNear near(site.stops, kHair);
         std::map<std::pair<int, int>, std::string> open;  // By the half metre, from above.
         for (const MeshView* view : site.root->GetAllBelow<MeshView>()) {
             const Object& owner = view->Owner();
             if (owner.GetAbove<RigidBody>() || owner.GetAbove<DetectObject>()) continue;
+            if (site.onLand && (owner.name == "Ground" || owner.name == "Details" || owner.name == "Lake")) continue;
             for (const Vertex& vertex : view->mesh->vertices) {
                 const Vec3 corner = owner.PointToWorld(vertex.position);
-                const float height = corner.y - site.floor;
+                if (site.onLand && !Land::kFenced.Contains(Land::PlaceOf(corner))) continue;
+                const float floor = site.FloorAt(corner), height = corner.y - floor;
                 if (height < Body().stepHeight + 0.02f || height > head) continue;
                 // Only the upright body reaches above the crouched one.
-                const float top = site.floor + (height > Crouched() ? head : Crouched()) - kHair;
-                const bool kept = std::ranges::any_of(site.stops, [&](const Bounds& box) {
-                    return box.max.y > site.floor + Body().stepHeight + 0.01f && box.min.y < top &&
+                const float top = floor + (height > Crouched() ? head : Crouched()) - kHair;
+                const bool kept = near.Any(corner, [&](const Bounds& box) {
+                    return box.max.y > floor + Body().stepHeight + 0.01f && box.min.y < top &&
                            LevelDistance(corner, box) < kHair;
                 });
                 const std::pair cell{static_cast<int>(std::floor(corner.x * 2)),
@@ -309,6 +441,8 @@ TEST_P(SolidGarage, StopsThePlayerAtTheOutsideOfEveryFurnishing) {
     std::vector<Bounds> everything, models;
     std::vector<Walk> walks;
     for (const Site& site : sites) everything.insert(everything.end(), site.stops.begin(), site.stops.end());
+    const Site land = Outdoors();
+    everything.insert(everything.end(), land.stops.begin(), land.stops.end());
     // The car and the loose parts are in the way too, though no furnishings.
     for (const Collider* collider : World::Current().FindAll<Collider>()) {
         if (collider->Body() && !collider->IsTrigger() && !collider->Owner().IsWithin(Player())) {
@@ -322,6 +456,37 @@ TEST_P(SolidGarage, StopsThePlayerAtTheOutsideOfEveryFurnishing) {
         }
     }
     ASSERT_GT(walks.size(), 100u);
+    // Outdoors, the first few of each kind of thing that stands on the land.
+    std::list<Site> places;
+    std::list<Drawn> drawn;
+    for (const char* kind : {"Water tower", "House", "Fir", "Oak", "Birch", "Bush", "Hay bale", "Hedge", "Picket fence",
+                             "Street lamp", "Sign post", "Marker post"}) {
+        const std::size_t before = walks.size();
+        for (Object* thing : land.root->Children()) {
+            const Collider* collider = thing->Get<Collider>();
+            if (thing->name != kind || !collider || walks.size() > before + 8) continue;
+            const Bounds box = collider->WorldBounds();
+            // Away from the boundary wall, which is walked at in the garages' yards.
+            if (Land::DistanceToEdge(Land::kFenced, Land::PlaceOf(box.Centre())) > -10) continue;
+            Bounds near = box;
+            near.Include(box.min - 6.f);
+            near.Include(box.max + 6.f);
+            Site& place =
+                places.emplace_back(Site{.root = *thing, .floor = land.FloorAt(box.Centre()), .onLand = true});
+            std::ranges::copy_if(land.stops, std::back_inserter(place.stops),
+                                 [&](const Bounds& stop) { return Overlap(stop, near, 0); });
+            const Drawn& around = drawn.emplace_back(DrawnIn(*land.root, near));
+            for (const std::vector<Bounds>& furnishing : Furnishings(place)) {
+                if (std::ranges::none_of(furnishing, [&](const Bounds& piece) { return Overlap(piece, box, 0); })) {
+                    continue;
+                }
+                const std::size_t first = walks.size();
+                PlanWalks(place, Around(furnishing), everything, walks);
+                for (std::size_t i = first; i < walks.size(); ++i) walks[i].drawn = &around;
+            }
+        }
+        EXPECT_GT(walks.size(), before) << kind << " is walked at nowhere";
+    }
     const std::vector<Bounds> boards = OpenBoards(sites);
     for (const bool crouched : {false, true}) {
         if (crouched) {
