@@ -291,6 +291,8 @@ protected:
         const std::vector<Bounds>& stops;  ///< Of its site.
         /// Outdoors, where the models are gathered into a few meshes, the eye is checked against what is drawn.
         const Drawn* drawn = nullptr;
+        /// The move axes held: right and forward. The player is turned so that they lead along the heading.
+        Vec2 keys{0, 1};
     };
 
     bool Touches(const std::vector<Bounds>& stops) const {
@@ -354,11 +356,12 @@ protected:
         constexpr float kLongest = 2, kStill = 0.25f;  // s
         const std::string name = walk.name + ", " + posture;
         Player().SetPosition(walk.start + kUp * (Body().Height() / 2 + 0.02f));
-        Player().SetRotation(Facing(walk.heading));
+        Player().SetRotation(Facing(walk.heading) *
+                             AroundAxis(kUp, -glm::degrees(std::atan2(walk.keys.x, walk.keys.y))));
         const float away = LevelDistance(Player().Position(), walk.target);
         float closest = INFINITY, still = 0;
         Vec3 last = Player().Position();
-        Script().Move({0, 1});
+        Script().Move(glm::normalize(walk.keys));
         const auto passed = [&] {
             return LevelDistance(Player().Position(), walk.target) > std::max(away, closest + 0.3f);
         };
@@ -487,6 +490,16 @@ TEST_P(SolidGarage, StopsThePlayerAtTheOutsideOfEveryFurnishing) {
         }
         EXPECT_GT(walks.size(), before) << kind << " is walked at nowhere";
     }
+    // Straight on, by the side keys and by forward and a side key together too.
+    for (std::size_t i = 0, planned = walks.size(); i < planned; ++i) {
+        if (!walks[i].straight) continue;
+        for (const auto& [keys, how] : {std::pair(Vec2(1, 0), ", strafing"), std::pair(Vec2(-1, 1), ", diagonally")}) {
+            Walk walk = walks[i];
+            walk.name += how;
+            walk.keys = keys;
+            walks.push_back(std::move(walk));
+        }
+    }
     const std::vector<Bounds> boards = OpenBoards(sites);
     for (const bool crouched : {false, true}) {
         if (crouched) {
@@ -494,7 +507,6 @@ TEST_P(SolidGarage, StopsThePlayerAtTheOutsideOfEveryFurnishing) {
             Script().Wait(1);
         }
         for (const Walk& walk : walks) {
-            if (crouched && walk.name.ends_with("slanting")) continue;
             ASSERT_NO_FATAL_FAILURE(WalkAt(walk, models, boards, crouched ? "crouched" : "upright"));
         }
     }
